@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "content/ContentDatabase.h"
+#include "content/ContentError.h"
+
+// Reads and checks every content file of the folder once ("content" when run from
+// the repository root). Throws ContentError, after writing its message to the log,
+// when a file is missing or malformed, a field has the wrong type, an enumeration
+// name is unknown, a reference names no item or recipe, or a key is duplicated.
+ContentDatabase LoadContent(const std::string& contentDir);

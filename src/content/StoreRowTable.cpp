@@ -1,0 +1,8 @@
+#include "content/StoreRowTable.h"
+
+#include "content/FirstMatch.h"
+
+const StoreRowDefinition* StoreRowTable::Get(ItemType type) const
+{
+    return FirstMatch(rows, [type](const StoreRowDefinition& row) { return row.itemSO->itemType == type; });
+}
