@@ -1,0 +1,82 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <limits>
+
+namespace {
+
+bool ParseUnsigned(const std::string& text, unsigned long long maximum, unsigned long long& value)
+{
+    if (text.empty())
+        return false;
+    const char* end = text.data() + text.size();
+    auto [rest, failure] = std::from_chars(text.data(), end, value);
+    return failure == std::errc() && rest == end && value <= maximum;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height)
+{
+    size_t cross = text.find('x');
+    if (cross == std::string::npos)
+        return false;
+    unsigned long long w = 0;
+    unsigned long long h = 0;
+    // A window larger than 16384 pixels is no renderer's size.
+    constexpr unsigned long long largest = 16384;
+    if (!ParseUnsigned(text.substr(0, cross), largest, w) || !ParseUnsigned(text.substr(cross + 1), largest, h))
+        return false;
+    if (w == 0 || h == 0)
+        return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+}
+
+bool CommandLine::Parse(const std::vector<std::string>& arguments, AppOptions& options, std::string& error)
+{
+    for (size_t index = 0; index < arguments.size(); ++index) {
+        const std::string& argument = arguments[index];
+        if (argument == "--drive") {
+            options.drive = true;
+            continue;
+        }
+        if (argument == "--headless") {
+            options.headless = true;
+            continue;
+        }
+        if (argument != "--data-dir" && argument != "--seed" && argument != "--size") {
+            error = "unknown argument " + argument;
+            return false;
+        }
+        if (index + 1 >= arguments.size()) {
+            error = argument + " needs a value";
+            return false;
+        }
+        const std::string& value = arguments[++index];
+        if (argument == "--data-dir") {
+            if (value.empty()) {
+                error = "--data-dir needs a folder";
+                return false;
+            }
+            options.dataDir = value;
+        } else if (argument == "--seed") {
+            unsigned long long seed = 0;
+            if (!ParseUnsigned(value, std::numeric_limits<uint32_t>::max(), seed)) {
+                error = "--seed needs a whole number from 0 to 4294967295, not " + value;
+                return false;
+            }
+            options.seed = static_cast<uint32_t>(seed);
+        } else if (!ParseSize(value, options.width, options.height)) {
+            error = "--size needs WIDTHxHEIGHT in pixels, not " + value;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string CommandLine::Usage()
+{
+    return "usage: nyangjip [--drive] [--headless] [--data-dir DIR] [--seed N] [--size WxH]";
+}

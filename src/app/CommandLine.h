@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line asks for:
+// nyangjip [--drive] [--headless] [--data-dir DIR] [--seed N] [--size WxH]
+struct AppOptions {
+    bool drive = false;
+    bool headless = false;
+    std::string dataDir;
+    std::optional<uint32_t> seed;
+    // Zero means the backend's default size.
+    int width = 0;
+    int height = 0;
+};
+
+class CommandLine {
+public:
+    // Fills options from the arguments after the program name. On a bad
+    // argument returns false and describes it in error.
+    static bool Parse(const std::vector<std::string>& arguments, AppOptions& options, std::string& error);
+    static std::string Usage();
+};
