@@ -1,0 +1,466 @@
+"""The house itself: trash piles, the broken look, walls and floors, the lock
+cover, edit-mode cells and the small world effects. 200 px per world unit."""
+
+import math
+import random
+import re
+
+from artkit import Doc, dark, light, mix
+from art_palette import *
+
+P = 200
+
+
+def _doc(w, h, sw=3):
+    return Doc(round(w * P), round(h * P), stroke_width=sw)
+
+
+# ---- trash -----------------------------------------------------------------
+
+def _crumple(d, cx, cy, r, color=PAPER):
+    pts = []
+    for k in range(10):
+        a = k * 2 * math.pi / 10
+        rr = r * (1.0 if k % 2 == 0 else 0.84)
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    d.poly(pts, d.soft(color, 0.05, 0.1), stroke=dark(color), sw=2)
+    d.stroke_path("M%s %s Q%s %s %s %s" % (cx - r * 0.6, cy - r * 0.2, cx - r * 0.1, cy + r * 0.1, cx + r * 0.2, cy - r * 0.5),
+                  dark(color, 0.3), sw=1.5)
+    d.stroke_path("M%s %s Q%s %s %s %s" % (cx - r * 0.3, cy + r * 0.6, cx + r * 0.1, cy + r * 0.2, cx + r * 0.6, cy + r * 0.3),
+                  dark(color, 0.3), sw=1.5)
+
+
+def trash_1():
+    """A tied rubbish bag with a can and a paper ball."""
+    d = _doc(0.6, 0.5)
+    d.shadow(60, 92, 54, 7, opacity=0.2)
+    bag = GREY_DARK
+    d.path("M22 90 Q8 60 28 40 Q40 30 52 34 L56 22 L70 22 L72 34 Q90 34 100 54 Q110 80 96 90 Z",
+           d.linear([(0, light(NAVY, 0.35)), (1, mix(NAVY, bag, 0.5))]), stroke=dark(NAVY))
+    d.path("M50 22 Q46 8 58 12 Q62 18 62 22 Q66 10 76 12 Q78 20 70 22 Z", light(NAVY, 0.3), stroke=dark(NAVY), sw=2)
+    d.path("M36 50 Q44 46 48 56", "none", stroke=WHITE, sw=4, opacity=0.45)
+    d.stroke_path("M62 40 Q66 60 60 84", dark(NAVY), sw=2, opacity=0.6)
+    d.group("rotate(20 98 80)", lambda: (
+        d.rect(86, 66, 22, 28, d.soft(CORAL), rx=4, stroke=dark(CORAL)),
+        d.rect(86, 74, 22, 8, CREAM, stroke="none"),
+    ))
+    _crumple(d, 20, 84, 11)
+    return d
+
+
+def trash_2():
+    """Two crooked cardboard boxes with tape."""
+    d = _doc(0.55, 0.55)
+    box = mix(WOOD_LIGHT, YELLOW, 0.15)
+    d.shadow(55, 102, 50, 6, opacity=0.2)
+    d.poly([(10, 56), (86, 52), (90, 102), (14, 104)], d.soft(box, 0.1, 0.1), stroke=dark(box))
+    d.line(48, 54, 52, 103, light(box, 0.4), sw=8)
+    d.group("rotate(-9 56 40)", lambda: (
+        d.rect(26, 18, 60, 38, d.soft(light(box, 0.1), 0.1, 0.08), rx=3, stroke=dark(box)),
+        d.poly([(26, 18), (16, 6), (44, 10), (56, 18)], d.soft(light(box, 0.2)), stroke=dark(box)),
+        d.poly([(86, 18), (98, 8), (74, 6), (60, 18)], d.soft(light(box, 0.15)), stroke=dark(box)),
+        d.line(36, 34, 50, 34, dark(box), sw=2),
+    ))
+    _crumple(d, 96, 96, 9)
+    d.stroke_path("M20 76 L34 88 M26 70 L40 82", dark(box), sw=2, opacity=0.6)
+    return d
+
+
+def trash_3():
+    """A pile of dust and scraps on the floor."""
+    d = _doc(0.6, 0.35)
+    d.shadow(60, 62, 56, 6, opacity=0.18)
+    d.path("M4 64 Q14 34 40 30 Q56 14 76 26 Q104 24 116 64 Z", d.soft(GREY, 0.1, 0.08), stroke=dark(GREY))
+    d.path("M22 50 Q32 38 46 40 Q58 30 70 38", "none", stroke=light(GREY, 0.4), sw=3)
+    for x, y, c in ((30, 56, GREY_DARK), (58, 50, WOOD), (84, 54, GREY_DARK), (70, 60, ROSE), (46, 60, GREY_DARK)):
+        d.circle(x, y, 3, c, stroke="none")
+    _crumple(d, 88, 42, 10)
+    d.poly([(40, 34), (58, 28), (56, 40)], PAPER, stroke=dark(CREAM), sw=2)
+    d.line(8, 22, 24, 16, GREY, sw=2, opacity=0.6)
+    d.circle(104, 18, 3, GREY, stroke="none", opacity=0.6)
+    d.circle(14, 36, 2.5, GREY, stroke="none", opacity=0.6)
+    return d
+
+
+def trash_4():
+    """Broken planks, old newspapers and a lost sock."""
+    d = _doc(0.65, 0.45)
+    d.shadow(65, 82, 60, 7, opacity=0.2)
+    d.poly([(10, 80), (20, 56), (70, 50), (78, 78)], d.soft(PAPER, 0.0, 0.08), stroke=dark(CREAM))
+    for y in (62, 68, 74):
+        d.line(24, y, 66, y - 3, GREY, sw=2)
+    d.rect(24, 54, 18, 8, GREY, rx=1, stroke="none")
+    d.group("rotate(-18 70 50)", lambda: (
+        d.path("M30 48 L100 48 L104 54 L96 56 L100 62 L30 62 Z", d.soft(WOOD), stroke=dark(WOOD)),
+        d.circle(40, 55, 2, dark(WOOD), stroke="none"),
+    ))
+    d.group("rotate(14 80 64)", lambda: (
+        d.path("M50 58 L118 58 L118 72 L60 72 L54 66 L62 64 Z", d.soft(WOOD_LIGHT), stroke=dark(WOOD)),
+        d.circle(110, 65, 2, dark(WOOD), stroke="none"),
+    ))
+    d.path("M96 34 L108 34 L108 52 Q116 54 116 62 Q114 68 104 66 L96 60 Z", d.soft(MINT), stroke=dark(MINT), sw=2)
+    d.line(96, 40, 108, 40, light(MINT, 0.6), sw=3)
+    return d
+
+
+# ---- the broken look -------------------------------------------------------
+
+def _cobweb(d, x, y, r, flip=1):
+    color = WHITE
+    for k in range(5):
+        a = math.radians(8 + k * 18.5)
+        d.line(x, y, x + flip * r * math.cos(a), y + r * math.sin(a), color, sw=1.8, opacity=0.85)
+    for ring in (0.35, 0.62, 0.9):
+        pts = []
+        for k in range(5):
+            a = math.radians(8 + k * 18.5)
+            pts.append((x + flip * r * ring * math.cos(a), y + r * ring * math.sin(a)))
+        dpath = "M%s %s" % pts[0]
+        for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+            mx, my = (x0 + x1) / 2, (y0 + y1) / 2
+            qx, qy = mx + (x - mx) * 0.12, my + (y - my) * 0.12
+            dpath += " Q%s %s %s %s" % (round(qx, 1), round(qy, 1), round(x1, 1), round(y1, 1))
+        d.stroke_path(dpath, color, sw=1.6, opacity=0.85)
+
+
+def _crack(d, points, width):
+    dpath = "M%s %s" % points[0] + "".join(" L%s %s" % p for p in points[1:])
+    d.stroke_path(dpath, "#FFFFFF", sw=width + 2, opacity=0.35)
+    d.stroke_path(dpath, SOOT, sw=width)
+
+
+def broken_marks(d, w, h):
+    """Cracks, dust and a cobweb over a picture of size w x h."""
+    s = min(w, h) / 200.0
+    cx, cy = w * 0.42, h * 0.45
+    _crack(d, [(cx - 30 * s, cy - 26 * s), (cx - 12 * s, cy - 8 * s), (cx - 20 * s, cy + 6 * s), (cx + 4 * s, cy + 26 * s)],
+           3 * s)
+    d.stroke_path("M%s %s L%s %s" % (cx - 12 * s, cy - 8 * s, cx + 8 * s, cy - 14 * s), SOOT, sw=2.2 * s)
+    cx2, cy2 = w * 0.68, h * 0.62
+    _crack(d, [(cx2 + 20 * s, cy2 - 18 * s), (cx2 + 4 * s, cy2 - 4 * s), (cx2 + 12 * s, cy2 + 8 * s), (cx2 - 8 * s, cy2 + 22 * s)],
+           2.6 * s)
+    for fx, fy, r in ((0.3, 0.3, 14), (0.62, 0.4, 10), (0.5, 0.7, 16), (0.78, 0.22, 9)):
+        d.ellipse(w * fx, h * fy, r * s * 1.4, r * s, GREY_DARK, stroke="none", opacity=0.22)
+    _cobweb(d, 2, 2, 70 * s)
+    _cobweb(d, w - 2, 2, 46 * s, flip=-1)
+    # dust bunnies on the floor
+    for fx, r in ((0.16, 13), (0.86, 10)):
+        d.ellipse(w * fx, h - r * s * 0.9, r * s * 1.6, r * s * 0.8, GREY, stroke=GREY_DARK, sw=1.5 * s, opacity=0.85)
+
+
+def broken_overlay():
+    d = _doc(1.0, 1.0)
+    broken_marks(d, 200, 200)
+    return d
+
+
+def add_broken_overlay(svg_text):
+    m = re.search(r'viewBox="0 0 ([\d.]+) ([\d.]+)"', svg_text)
+    w, h = float(m.group(1)), float(m.group(2))
+    d = Doc(w, h, id_prefix="b")
+    broken_marks(d, w, h)
+    extra_defs = "".join(d.defs)
+    body = "".join(d.body)
+    if extra_defs:
+        svg_text = svg_text.replace("</defs>", extra_defs + "</defs>", 1)
+    return svg_text.replace("</svg>", body + "</svg>")
+
+
+# ---- walls and floors (tiles of 1 x 1 world unit) ---------------------------
+
+def _edge_lines(d, horizontal, positions, color, sw, length=200):
+    for p in positions:
+        if horizontal:
+            d.line(-2, p, length + 2, p, color, sw=sw)
+        else:
+            d.line(p, -2, p, length + 2, color, sw=sw)
+
+
+def _stain(d, cx, cy, rx, ry, color, opacity):
+    d.ellipse(cx, cy, rx, ry, color, stroke="none", opacity=opacity)
+    d.ellipse(cx + rx * 0.2, cy + ry * 0.3, rx * 0.6, ry * 0.55, color, stroke="none", opacity=opacity * 0.8)
+
+
+def _peel(d, x, y, base, under):
+    """A torn-off patch of wallpaper with its flap curling down."""
+    d.path("M%s %s l30 -4 l8 12 l-6 10 l10 16 l-24 8 l-8 -10 l-14 6 z" % (x, y), under, stroke=mix(base, SOOT, 0.35), sw=1.5)
+    d.path("M%s %s l30 -4 q-2 18 -18 24 q-4 -12 -12 -20 z" % (x, y), mix(base, SOOT, 0.25), stroke="none", opacity=0.5)
+    d.path("M%s %s l30 -4 q-4 14 -16 18 q-8 -6 -14 -14 z" % (x, y), light(base, 0.12), stroke=mix(base, SOOT, 0.35), sw=1.5)
+
+
+def room_wall_shabby():
+    d = _doc(1.0, 1.0)
+    base = "#D8CDB6"
+    d.rect(0, 0, 200, 200, base, stroke="none")
+    for x in (0, 50, 100, 150, 200):
+        d.rect(x - 9, 0, 18, 200, mix(base, MINT, 0.25), stroke="none", opacity=0.6)
+    _stain(d, 60, 70, 26, 20, "#A8926E", 0.25)
+    _stain(d, 150, 150, 18, 26, "#A8926E", 0.2)
+    _peel(d, 120, 40, base, "#EFE6D6")
+    d.stroke_path("M30 130 l10 14 l-6 12 l12 16", "#8E7F69", sw=2)
+    d.stroke_path("M170 90 l-8 10 l4 8", "#8E7F69", sw=2)
+    for x, y in ((40, 30), (176, 186), (90, 170)):
+        d.circle(x, y, 2.5, "#A8926E", stroke="none", opacity=0.5)
+    return d
+
+
+def room_wall_fresh():
+    d = _doc(1.0, 1.0)
+    base = "#FBF1E3"
+    d.rect(0, 0, 200, 200, base, stroke="none")
+    for x in (0, 50, 100, 150, 200):
+        d.rect(x - 8, 0, 16, 200, light(MINT, 0.35), stroke="none")
+        d.line(x - 8, -2, x - 8, 202, light(MINT, 0.1), sw=1.5)
+        d.line(x + 8, -2, x + 8, 202, light(MINT, 0.1), sw=1.5)
+    for x, y in ((25, 40), (75, 140), (125, 40), (175, 140)):
+        for k in range(4):
+            a = k * math.pi / 2
+            d.circle(x + 5 * math.cos(a), y + 5 * math.sin(a), 4, light(PINK, 0.1), stroke="none")
+        d.circle(x, y, 2.5, YELLOW, stroke="none")
+    return d
+
+
+def livingroom_wall_shabby():
+    d = _doc(1.0, 1.0)
+    base = "#D9C3B3"
+    d.rect(0, 0, 200, 200, base, stroke="none")
+    for p in range(-200, 401, 50):
+        d.line(p, -2, p + 204, 202, mix(base, WOOD, 0.25), sw=2)
+        d.line(p + 204, -2, p, 202, mix(base, WOOD, 0.25), sw=2)
+    _stain(d, 50, 140, 30, 24, "#9C7F66", 0.25)
+    _stain(d, 150, 60, 20, 16, "#9C7F66", 0.2)
+    _peel(d, 28, 40, base, "#EFE2D8")
+    d.stroke_path("M140 120 l12 10 l-4 14 l14 12 l-2 10", "#8C7262", sw=2)
+    return d
+
+
+def livingroom_wall_fresh():
+    d = _doc(1.0, 1.0)
+    base = "#FCE9DC"
+    d.rect(0, 0, 200, 200, base, stroke="none")
+    for p in range(-200, 401, 50):
+        d.line(p, -2, p + 204, 202, light(ROSE, 0.45), sw=2)
+        d.line(p + 204, -2, p, 202, light(ROSE, 0.45), sw=2)
+    for x in (0, 50, 100, 150, 200):
+        for y in (25, 75, 125, 175):
+            d.circle(x if (y // 50) % 2 == 0 else x + 25, y, 5, light(ROSE, 0.15), stroke="none")
+    for x in (25, 75, 125, 175):
+        for y in (0, 50, 100, 150, 200):
+            d.circle(x if (y // 50) % 2 == 0 else x - 25, y, 3, light(GOLD, 0.2), stroke="none")
+    return d
+
+
+def _planks(d, base, seam, rows, offsets, knots):
+    d.rect(0, 0, 200, 200, base, stroke="none")
+    h = 200 / rows
+    for r in range(rows):
+        y = r * h
+        d.rect(0, y + 3, 200, h - 6, light(base, 0.08), stroke="none", opacity=0.6)
+        for x in offsets[r % len(offsets)]:
+            d.line(x, y, x, y + h, seam, sw=2.5)
+    _edge_lines(d, True, [r * h for r in range(rows + 1)], seam, 2.5)
+    for x, y in knots:
+        d.ellipse(x, y, 6, 3, seam, stroke="none", opacity=0.5)
+        d.line(x - 22, y + 6, x + 20, y + 6, seam, sw=1.2, opacity=0.35)
+
+
+def room_floor_shabby():
+    d = _doc(1.0, 1.0)
+    _planks(d, "#B9A184", "#7E6A55", 5, [(60,), (150,), (30, 130), (90,), (170,)], [(100, 20), (40, 100), (160, 180)])
+    d.stroke_path("M70 52 l16 4 l10 -3 l18 5", "#6C5846", sw=2)
+    d.stroke_path("M130 134 l20 3 l8 6", "#6C5846", sw=2)
+    _stain(d, 150, 60, 22, 12, "#6E5A48", 0.2)
+    _stain(d, 50, 150, 16, 9, "#6E5A48", 0.18)
+    for x, y in ((20, 30), (120, 100), (180, 140), (90, 186)):
+        d.circle(x, y, 2, GREY_DARK, stroke="none", opacity=0.45)
+    return d
+
+
+def room_floor_fresh():
+    d = _doc(1.0, 1.0)
+    _planks(d, "#E3B27E", "#B98255", 5, [(60,), (150,), (30, 130), (90,), (170,)], [(100, 20), (40, 100), (160, 180)])
+    for r in range(5):
+        d.line(10, r * 40 + 9, 190, r * 40 + 9, WHITE, sw=2, opacity=0.25)
+    return d
+
+
+def _tiles(d, a, b, grout, cracked=False):
+    d.rect(0, 0, 200, 200, grout, stroke="none")
+    for r in range(4):
+        for c in range(4):
+            color = a if (r + c) % 2 == 0 else b
+            d.rect(c * 50 + 2, r * 50 + 2, 46, 46, color, rx=5, stroke="none")
+            d.rect(c * 50 + 6, r * 50 + 5, 20, 5, WHITE, rx=2, stroke="none", opacity=0.22)
+    if cracked:
+        d.stroke_path("M60 58 l14 10 l-4 12 l18 12", "#6A5648", sw=2)
+        d.stroke_path("M150 120 l-10 14 l8 10", "#6A5648", sw=2)
+        d.poly([(104, 154), (140, 150), (134, 190), (108, 184)], mix(grout, SOOT, 0.3), stroke="none", opacity=0.5)
+
+
+def livingroom_floor_shabby():
+    d = _doc(1.0, 1.0)
+    _tiles(d, "#C9B6A3", "#A98E7A", "#8C7868", cracked=True)
+    _stain(d, 60, 150, 24, 12, "#5E4A3E", 0.2)
+    _stain(d, 160, 40, 16, 9, "#5E4A3E", 0.18)
+    return d
+
+
+def livingroom_floor_fresh():
+    d = _doc(1.0, 1.0)
+    _tiles(d, "#FAE6CF", "#E9A47E", "#D9B898")
+    return d
+
+
+def _panels(d, base, trim, stain=False):
+    d.rect(0, 0, 200, 200, base, stroke="none")
+    for x in (0, 40, 80, 120, 160, 200):
+        d.line(x, -2, x, 202, trim, sw=3)
+        d.line(x + 6, -2, x + 6, 202, light(base, 0.25), sw=2)
+    if stain:
+        _stain(d, 70, 120, 24, 30, "#6E5A48", 0.22)
+        _stain(d, 160, 40, 14, 18, "#6E5A48", 0.2)
+        d.stroke_path("M112 60 l6 16 l-4 12 l8 20", "#5E4A3E", sw=2)
+
+
+def corridor_wall_shabby():
+    d = _doc(1.0, 1.0)
+    _panels(d, "#B8A38C", "#87725E", stain=True)
+    return d
+
+
+def corridor_wall_fresh():
+    d = _doc(1.0, 1.0)
+    _panels(d, "#EBC9A0", "#C49567")
+    return d
+
+
+def baseboard():
+    d = _doc(1.0, 0.15)
+    d.rect(0, 0, 200, 30, WOOD, stroke="none")
+    d.rect(0, 0, 200, 7, WOOD_LIGHT, stroke="none")
+    _edge_lines(d, True, [0, 30], dark(WOOD), 3)
+    d.line(-2, 7, 202, 7, dark(WOOD), sw=1.5)
+    return d
+
+
+# ---- lock ------------------------------------------------------------------
+
+def _padlock(d, cx, cy, s):
+    d.path("M%s %s L%s %s A%s %s 0 0 1 %s %s L%s %s" % (
+        cx - 22 * s, cy, cx - 22 * s, cy - 20 * s, 22 * s, 22 * s, cx + 22 * s, cy - 20 * s, cx + 22 * s, cy),
+        "none", stroke=dark(GREY), sw=13 * s)
+    d.path("M%s %s L%s %s A%s %s 0 0 1 %s %s L%s %s" % (
+        cx - 22 * s, cy, cx - 22 * s, cy - 20 * s, 22 * s, 22 * s, cx + 22 * s, cy - 20 * s, cx + 22 * s, cy),
+        "none", stroke=light(GREY, 0.3), sw=8 * s)
+    d.rect(cx - 34 * s, cy - 4 * s, 68 * s, 56 * s, d.linear([(0, light(GOLD, 0.3)), (1, GOLD)]), rx=12 * s,
+           stroke=dark(GOLD), sw=3 * s)
+    d.circle(cx, cy + 18 * s, 7 * s, dark(GOLD), stroke="none")
+    d.rect(cx - 3 * s, cy + 20 * s, 6 * s, 16 * s, dark(GOLD), rx=3 * s, stroke="none")
+    d.rect(cx - 28 * s, cy + 1 * s, 10 * s, 26 * s, WHITE, rx=5 * s, stroke="none", opacity=0.4)
+
+
+def padlock():
+    d = _doc(0.5, 0.6)
+    d.shadow(50, 112, 34, 6)
+    _padlock(d, 50, 52, 1.15)
+    return d
+
+
+def _tape(d, x1, y1, x2, y2, width):
+    angle = math.degrees(math.atan2(y2 - y1, x2 - x1))
+    length = math.hypot(x2 - x1, y2 - y1)
+
+    def draw():
+        d.rect(0, -width / 2, length, width, YELLOW, stroke=dark(YELLOW), sw=2)
+        for k in range(int(length // (width * 1.4)) + 1):
+            x = k * width * 1.4
+            d.poly([(x, -width / 2), (x + width * 0.6, -width / 2), (x + width * 0.1, width / 2), (x - width * 0.5, width / 2)],
+                   mix(SOOT, WOOD_DARK, 0.4), stroke="none", opacity=0.75)
+    d.group("translate(%s %s) rotate(%s)" % (round(x1, 1), round(y1, 1), round(angle, 2)), draw)
+
+
+def lock_cover():
+    d = _doc(3.0, 2.0)
+    d.rect(4, 4, 592, 392, "#6E5A50", rx=28, stroke="none", opacity=0.45)
+    d.rect(4, 4, 592, 392, "none", rx=28, stroke="#F6E2BE", sw=4, opacity=0.6)
+    _tape(d, 30, 60, 570, 340, 36)
+    _tape(d, 30, 340, 570, 60, 36)
+    d.circle(300, 200, 78, CREAM, stroke=dark(CREAM), sw=4, opacity=0.95)
+    _padlock(d, 300, 196, 1.6)
+    return d
+
+
+# ---- edit mode cells -------------------------------------------------------
+
+def _cell(color):
+    d = _doc(0.5, 0.5)
+    d.rect(3, 3, 94, 94, color, rx=12, stroke="none", opacity=0.45)
+    d.rect(4, 4, 92, 92, "none", rx=12, stroke=dark(color, 0.2), sw=4, opacity=0.9)
+    d.rect(12, 10, 40, 8, WHITE, rx=4, stroke="none", opacity=0.35)
+    return d
+
+
+def cell_green():
+    return _cell("#6CCB8E")
+
+
+def cell_red():
+    return _cell("#EF6F62")
+
+
+# ---- effects -----------------------------------------------------------------
+
+def _star4(d, cx, cy, r, fill, stroke):
+    k = r * 0.22
+    d.path("M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z" % (
+        cx, cy - r, cx + k, cy - k, cx + r, cy, cx + k, cy + k, cx, cy + r, cx - k, cy + k, cx - r, cy, cx - k, cy - k,
+        cx, cy - r), fill, stroke=stroke, sw=2)
+
+
+def sparkle():
+    d = _doc(0.7, 0.7)
+    glow = d.radial([(0, YELLOW, 0.55), (1, YELLOW, 0)])
+    d.circle(70, 70, 62, glow, stroke="none")
+    _star4(d, 70, 70, 40, d.radial([(0, WHITE), (1, YELLOW)]), dark(YELLOW, 0.25))
+    _star4(d, 30, 34, 15, light(YELLOW, 0.4), dark(YELLOW, 0.25))
+    _star4(d, 112, 40, 12, light(PINK, 0.3), dark(PINK, 0.25))
+    _star4(d, 108, 108, 16, light(YELLOW, 0.4), dark(YELLOW, 0.25))
+    _star4(d, 28, 106, 10, light(MINT, 0.3), dark(MINT, 0.25))
+    for x, y in ((52, 20), (124, 76), (70, 124), (14, 70)):
+        d.circle(x, y, 3.5, WHITE, stroke=YELLOW, sw=1.5)
+    return d
+
+
+def dust_puff():
+    d = _doc(0.7, 0.5)
+    puff = "#EDE4D8"
+    for cx, cy, r in ((38, 62, 26), (70, 48, 32), (104, 62, 24), (56, 74, 22), (88, 76, 22)):
+        d.circle(cx, cy, r, puff, stroke=dark(puff, 0.25), sw=2.5, opacity=0.92)
+    for cx, cy, r in ((62, 40, 12), (92, 52, 9)):
+        d.circle(cx, cy, r, WHITE, stroke="none", opacity=0.6)
+    for x, y, r in ((14, 30, 5), (124, 30, 6), (20, 90, 4), (126, 88, 4), (70, 10, 4)):
+        d.circle(x, y, r, puff, stroke=dark(puff, 0.25), sw=1.5, opacity=0.8)
+    return d
+
+
+def broom():
+    d = _doc(0.5, 0.6)
+    d.line(78, 8, 44, 70, dark(WOOD), sw=11)
+    d.line(78, 8, 44, 70, WOOD, sw=7)
+    d.path("M34 64 L58 76 L56 110 Q30 116 10 100 Z", d.linear([(0, YELLOW), (1, GOLD)]), stroke=dark(GOLD))
+    for x1, x2 in ((40, 22), (46, 34), (52, 46)):
+        d.line(x1, 76, x2, 106, dark(GOLD, 0.3), sw=2)
+    d.group("rotate(27 46 70)", lambda: d.rect(30, 64, 32, 11, d.soft(ROSE), rx=4, stroke=dark(ROSE)))
+    return d
+
+
+def hammer():
+    d = _doc(0.45, 0.45)
+    d.line(20, 76, 56, 36, dark(WOOD), sw=12)
+    d.line(20, 76, 56, 36, WOOD, sw=8)
+    d.group("rotate(42 58 32)", lambda: (
+        d.rect(32, 20, 54, 24, d.soft(GREY), rx=6, stroke=dark(GREY)),
+        d.rect(80, 18, 10, 28, d.soft(GREY_DARK), rx=3, stroke=dark(GREY_DARK)),
+        d.rect(38, 24, 30, 6, WHITE, rx=3, stroke="none", opacity=0.5),
+    ))
+    return d

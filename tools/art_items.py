@@ -1,0 +1,151 @@
+"""Coins and the ingredients that have no fitting Twemoji icon."""
+
+import math
+
+from artkit import Doc, dark, light, mix
+from art_palette import *
+
+P = 200
+
+
+def _doc(w, h):
+    return Doc(round(w * P), round(h * P), stroke_width=2.5)
+
+
+def _paw(d, cx, cy, s, color):
+    d.ellipse(cx, cy + s * 0.25, s * 0.42, s * 0.34, color, stroke="none")
+    for dx, dy in ((-0.42, -0.22), (-0.15, -0.46), (0.15, -0.46), (0.42, -0.22)):
+        d.circle(cx + dx * s, cy + dy * s, s * 0.15, color, stroke="none")
+
+
+def _coin(d, cx, cy, r):
+    d.circle(cx, cy + r * 0.08, r, dark(GOLD), stroke="none")
+    d.circle(cx, cy, r, d.linear([(0, light(YELLOW, 0.2)), (1, GOLD)]), stroke=dark(GOLD))
+    d.circle(cx, cy, r * 0.74, "none", stroke=mix(GOLD, ORANGE, 0.4), sw=max(1.5, r * 0.07))
+    _paw(d, cx, cy + r * 0.05, r * 0.62, mix(GOLD, ORANGE, 0.45))
+    d.path("M%s %s A%s %s 0 0 1 %s %s" % (cx - r * 0.62, cy - r * 0.2, r * 0.66, r * 0.66, cx - r * 0.1, cy - r * 0.66),
+           "none", stroke=WHITE, sw=max(2, r * 0.1), opacity=0.7)
+
+
+def coin():
+    d = _doc(0.35, 0.35)
+    _coin(d, 35, 34, 30)
+    return d
+
+
+def coin_2():
+    d = _doc(0.42, 0.42)
+    _coin(d, 32, 50, 26)
+    _coin(d, 52, 34, 28)
+    return d
+
+
+def coin_3():
+    d = _doc(0.48, 0.48)
+    for i in range(3):
+        d.ellipse(40, 78 - i * 9, 30, 10, d.soft(GOLD, 0.1, 0.05), stroke=dark(GOLD))
+    _coin(d, 40, 42, 26)
+    _coin(d, 68, 58, 22)
+    return d
+
+
+def coin_4():
+    d = _doc(0.55, 0.55)
+    d.path("M8 100 Q14 60 55 52 Q96 60 102 100 Z", d.soft(GOLD, 0.15, 0.1), stroke=dark(GOLD))
+    for cx, cy in ((26, 88), (50, 94), (76, 90), (38, 72), (64, 70), (86, 80)):
+        d.ellipse(cx, cy, 13, 7, light(GOLD, 0.25), stroke=dark(GOLD), sw=2)
+    _coin(d, 40, 42, 24)
+    _coin(d, 70, 50, 22)
+    _coin(d, 55, 26, 20)
+    for sx, sy in ((16, 30), (96, 28)):
+        _twinkle(d, sx, sy, 8)
+    return d
+
+
+def _twinkle(d, cx, cy, r, color=WHITE):
+    d.path("M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z" % (
+        cx, cy - r, cx, cy, cx + r, cy, cx, cy, cx, cy + r, cx, cy, cx - r, cy, cx, cy, cx, cy - r),
+        color, stroke=YELLOW, sw=1.5)
+
+
+def soil():
+    d = _doc(0.4, 0.4)
+    d.shadow(40, 72, 30, 5)
+    d.path("M14 70 Q10 36 26 26 L22 16 Q40 22 58 16 L54 26 Q70 36 66 70 Z", d.soft(light(WOOD, 0.3)), stroke=dark(WOOD))
+    d.line(24, 27, 56, 27, dark(WOOD), sw=3)
+    d.path("M22 60 Q24 40 40 36 Q56 40 58 60 Z", d.soft(mix(WOOD_DARK, SOOT, 0.4)), stroke=dark(WOOD_DARK))
+    for x, y in ((32, 48), (44, 44), (50, 54), (36, 56)):
+        d.circle(x, y, 2.2, light(WOOD, 0.2), stroke="none")
+    d.path("M40 36 Q38 22 46 18 Q48 28 40 36 Z", LEAF, sw=1.5)
+    return d
+
+
+def board():
+    d = _doc(0.4, 0.4)
+    d.shadow(40, 70, 32, 5)
+    d.group("rotate(-12 40 40)", lambda: (
+        d.rect(8, 48, 64, 16, d.soft(WOOD), rx=4, stroke=dark(WOOD)),
+        d.rect(8, 30, 64, 16, d.soft(WOOD_LIGHT), rx=4, stroke=dark(WOOD)),
+        d.rect(8, 12, 64, 16, d.soft(light(WOOD_LIGHT, 0.15)), rx=4, stroke=dark(WOOD)),
+        d.line(18, 20, 40, 20, dark(WOOD_LIGHT), sw=1.5),
+        d.line(34, 38, 62, 38, dark(WOOD_LIGHT), sw=1.5),
+        d.line(14, 56, 38, 56, dark(WOOD), sw=1.5),
+        d.circle(56, 56, 2.5, dark(WOOD), stroke="none"),
+    ))
+    return d
+
+
+def stick():
+    d = _doc(0.4, 0.4)
+    d.shadow(40, 70, 30, 5)
+    for x1, y1, x2, y2 in ((14, 62, 62, 16), (20, 68, 70, 24), (10, 50, 66, 30)):
+        d.line(x1, y1, x2, y2, dark(WOOD), sw=9)
+        d.line(x1, y1, x2, y2, WOOD, sw=5.5)
+    d.path("M30 36 Q40 30 50 42 Q42 52 30 36 Z", ROSE, sw=2)
+    d.line(31, 35, 47, 49, dark(ROSE), sw=4)
+    return d
+
+
+def glass():
+    d = _doc(0.4, 0.4)
+    d.shadow(40, 72, 28, 5)
+    d.rect(14, 10, 52, 60, d.linear([(0, light(SKY, 0.55)), (1, light(BLUE, 0.2))]), rx=7, stroke=dark(BLUE))
+    d.line(24, 24, 36, 14, WHITE, sw=5, opacity=0.85)
+    d.line(24, 40, 50, 18, WHITE, sw=3, opacity=0.6)
+    d.line(44, 62, 58, 48, WHITE, sw=3, opacity=0.5)
+    return d
+
+
+def sand():
+    d = _doc(0.4, 0.4)
+    d.shadow(40, 70, 34, 5)
+    d.path("M6 70 Q16 34 40 28 Q64 34 74 70 Z", d.linear([(0, light(YELLOW, 0.3)), (1, mix(YELLOW, TERRACOTTA, 0.3))]),
+           stroke=dark(mix(YELLOW, TERRACOTTA, 0.3)))
+    for x, y in ((30, 46), (44, 40), (52, 56), (22, 60), (40, 62), (58, 48)):
+        d.circle(x, y, 1.8, dark(YELLOW), stroke="none")
+    d.path("M32 34 Q40 30 48 34", "none", stroke=WHITE, sw=3, opacity=0.7)
+    return d
+
+
+def cushion():
+    d = _doc(0.4, 0.4)
+    d.shadow(40, 70, 30, 5)
+    d.path("M12 18 Q40 10 68 18 Q74 40 68 62 Q40 70 12 62 Q6 40 12 18 Z", d.soft(PINK, 0.2, 0.04), stroke=dark(PINK))
+    d.circle(40, 40, 4, dark(PINK), stroke="none")
+    for cx, cy in ((12, 18), (68, 18), (68, 62), (12, 62)):
+        d.circle(cx, cy, 4, ROSE, sw=1.5)
+    d.path("M20 24 Q30 20 36 22", "none", stroke=WHITE, sw=3, opacity=0.6)
+    return d
+
+
+def fabric():
+    d = _doc(0.4, 0.4)
+    d.shadow(40, 70, 32, 5)
+    d.rect(10, 46, 60, 18, d.soft(MINT), rx=6, stroke=dark(MINT))
+    d.rect(14, 30, 56, 18, d.soft(LAVENDER), rx=6, stroke=dark(LAVENDER))
+    d.rect(8, 14, 58, 18, d.soft(PEACH), rx=6, stroke=dark(PEACH))
+    for x in range(16, 64, 10):
+        d.circle(x, 23, 2, WHITE, stroke="none", opacity=0.8)
+        d.line(x + 4, 36, x + 4, 44, light(LAVENDER, 0.5), sw=2)
+    d.line(14, 55, 66, 55, light(MINT, 0.5), sw=2)
+    return d
