@@ -1,0 +1,308 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/render/WorldPass.h"
+#include "platform/ui/UiPass.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+std::vector<Renderer*>& LiveRenderers()
+{
+    static std::vector<Renderer*> live;
+    return live;
+}
+
+SDL_Rect ToPixels(Rect rect)
+{
+    int left = static_cast<int>(std::floor(rect.x));
+    int top = static_cast<int>(std::floor(rect.y));
+    int right = static_cast<int>(std::ceil(rect.x + rect.width));
+    int bottom = static_cast<int>(std::ceil(rect.y + rect.height));
+    return { left, top, std::max(0, right - left), std::max(0, bottom - top) };
+}
+
+Rect Intersect(Rect a, Rect b)
+{
+    float left = std::max(a.x, b.x);
+    float top = std::max(a.y, b.y);
+    float right = std::min(a.x + a.width, b.x + b.width);
+    float bottom = std::min(a.y + a.height, b.y + b.height);
+    return { left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top) };
+}
+
+void ApplyTint(const Texture& texture, Color tint)
+{
+    SDL_SetTextureColorMod(texture.Handle(), tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture.Handle(), tint.a);
+    bool blend = !texture.IsOpaque() || tint.a < 255;
+    SDL_SetTextureBlendMode(texture.Handle(), blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
+}
+
+std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int width, int height)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Write(std::string("Renderer: cannot start video: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    std::unique_ptr<Renderer> result(new Renderer());
+    result->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!result->window) {
+        Log::Write(std::string("Renderer: cannot open a window: ") + SDL_GetError());
+        return nullptr;
+    }
+    result->renderer = SDL_CreateRenderer(result->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!result->renderer) {
+        Log::Write(std::string("Renderer: no hardware renderer, drawing in software: ") + SDL_GetError());
+        result->renderer = SDL_CreateRenderer(result->window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!result->renderer || !result->Initialise()) {
+        Log::Write(std::string("Renderer: cannot create a renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    return result;
+}
+
+std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height)
+{
+    std::unique_ptr<Renderer> result(new Renderer());
+    result->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!result->surface) {
+        Log::Write(std::string("Renderer: cannot make an offscreen surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    result->renderer = SDL_CreateSoftwareRenderer(result->surface);
+    if (!result->renderer || !result->Initialise()) {
+        Log::Write(std::string("Renderer: cannot create a software renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    return result;
+}
+
+Renderer* Renderer::Current()
+{
+    auto& live = LiveRenderers();
+    return live.empty() ? nullptr : live.back();
+}
+
+bool Renderer::Initialise()
+{
+    if (TTF_Init() != 0) {
+        Log::Write(std::string("Renderer: cannot start the font library: ") + TTF_GetError());
+        return false;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    pictures = std::make_unique<PictureCache>(renderer);
+    texts = std::make_unique<TextCache>(renderer);
+    LiveRenderers().push_back(this);
+    RefreshSize();
+    return true;
+}
+
+Renderer::~Renderer()
+{
+    std::erase(LiveRenderers(), this);
+    bool started = pictures != nullptr;
+    pictures.reset();
+    texts.reset();
+    if (renderer)
+        SDL_DestroyRenderer(renderer);
+    if (surface)
+        SDL_FreeSurface(surface);
+    if (window)
+        SDL_DestroyWindow(window);
+    if (started)
+        TTF_Quit();
+}
+
+void Renderer::RefreshSize()
+{
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    Screen::Set(width, height);
+}
+
+void Renderer::DrawScene(Scene& scene)
+{
+    RefreshSize();
+    clips.clear();
+    ApplyClip();
+    Clear({ 0, 0, 0, 255 });
+    std::vector<Camera*> cameras;
+    for (Camera* camera : Camera::All()) {
+        if (&camera->scene() == &scene && camera->IsActiveAndEnabled())
+            cameras.push_back(camera);
+    }
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    if (!cameras.empty()) {
+        auto drawables = CollectWorldDrawables(scene);
+        for (Camera* camera : cameras) {
+            PushClip(camera->PixelRect());
+            DrawWorld(*this, *camera, drawables);
+            PopClip();
+        }
+    }
+    DrawUi(*this, CollectUi(scene));
+    texts->EndFrame();
+}
+
+void Renderer::Present()
+{
+    if (window)
+        SDL_RenderPresent(renderer);
+    else
+        SDL_RenderFlush(renderer);
+}
+
+std::vector<unsigned> Renderer::ReadPixels()
+{
+    std::vector<unsigned> pixels(static_cast<size_t>(width) * height);
+    SDL_RenderFlush(renderer);
+    SDL_Rect whole { 0, 0, width, height };
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderReadPixels(renderer, &whole, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
+    ApplyClip();
+    return pixels;
+}
+
+Color Renderer::ReadPixel(int x, int y)
+{
+    Uint32 pixel = 0;
+    SDL_Rect one { x, y, 1, 1 };
+    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    return { static_cast<unsigned char>(pixel >> 16), static_cast<unsigned char>(pixel >> 8),
+        static_cast<unsigned char>(pixel), static_cast<unsigned char>(pixel >> 24) };
+}
+
+bool Renderer::SavePNG(const std::string& path)
+{
+    auto pixels = ReadPixels();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
+        SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) {
+        Log::Write(std::string("Renderer: cannot make a screenshot surface: ") + SDL_GetError());
+        return false;
+    }
+    int result = IMG_SavePNG(shot, path.c_str());
+    SDL_FreeSurface(shot);
+    if (result != 0) {
+        Log::Write("Renderer: cannot write " + path + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+void Renderer::Clear(Color color)
+{
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(renderer);
+}
+
+void Renderer::DrawTexture(const Texture& texture, Rect destination, Color tint, float angleDegrees,
+    Vector2 rotationCentre, Flip flip)
+{
+    ApplyTint(texture, tint);
+    SDL_FRect target { destination.x, destination.y, destination.width, destination.height };
+    if (angleDegrees == 0 && flip == Flip::None) {
+        SDL_RenderCopyF(renderer, texture.Handle(), nullptr, &target);
+        return;
+    }
+    SDL_FPoint centre { rotationCentre.x, rotationCentre.y };
+    bool defaultCentre = rotationCentre.x < 0 && rotationCentre.y < 0;
+    SDL_RenderCopyExF(renderer, texture.Handle(), nullptr, &target, angleDegrees, defaultCentre ? nullptr : &centre,
+        static_cast<SDL_RendererFlip>(static_cast<int>(flip)));
+}
+
+void Renderer::DrawTextureRegion(const Texture& texture, Rect source, Rect destination, Color tint)
+{
+    ApplyTint(texture, tint);
+    SDL_Rect from = ToPixels(source);
+    SDL_FRect target { destination.x, destination.y, destination.width, destination.height };
+    SDL_RenderCopyF(renderer, texture.Handle(), &from, &target);
+}
+
+void Renderer::DrawNineSlice(const Texture& texture, SliceBorder sourceBorder, Rect destination,
+    SliceBorder destinationBorder, Color tint)
+{
+    // Borders that do not fit shrink in proportion.
+    float fitX = std::min(1.0f, destination.width / std::max(1.0f, destinationBorder.left + destinationBorder.right));
+    float fitY = std::min(1.0f, destination.height / std::max(1.0f, destinationBorder.top + destinationBorder.bottom));
+    float sourceX[4] = { 0, sourceBorder.left, texture.Width() - sourceBorder.right, static_cast<float>(texture.Width()) };
+    float sourceY[4] = { 0, sourceBorder.top, texture.Height() - sourceBorder.bottom, static_cast<float>(texture.Height()) };
+    float targetX[4] = { destination.x, destination.x + destinationBorder.left * fitX,
+        destination.x + destination.width - destinationBorder.right * fitX, destination.x + destination.width };
+    float targetY[4] = { destination.y, destination.y + destinationBorder.top * fitY,
+        destination.y + destination.height - destinationBorder.bottom * fitY, destination.y + destination.height };
+    ApplyTint(texture, tint);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            SDL_Rect from { static_cast<int>(sourceX[column]), static_cast<int>(sourceY[row]),
+                static_cast<int>(sourceX[column + 1] - sourceX[column]), static_cast<int>(sourceY[row + 1] - sourceY[row]) };
+            SDL_FRect to { targetX[column], targetY[row], targetX[column + 1] - targetX[column],
+                targetY[row + 1] - targetY[row] };
+            if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0)
+                continue;
+            SDL_RenderCopyF(renderer, texture.Handle(), &from, &to);
+        }
+    }
+}
+
+void Renderer::FillRect(Rect rect, Color color)
+{
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    SDL_FRect target { rect.x, rect.y, rect.width, rect.height };
+    SDL_RenderFillRectF(renderer, &target);
+}
+
+void Renderer::DrawRectOutline(Rect rect, Color color, float thickness)
+{
+    FillRect({ rect.x, rect.y, rect.width, thickness }, color);
+    FillRect({ rect.x, rect.y + rect.height - thickness, rect.width, thickness }, color);
+    FillRect({ rect.x, rect.y, thickness, rect.height }, color);
+    FillRect({ rect.x + rect.width - thickness, rect.y, thickness, rect.height }, color);
+}
+
+void Renderer::DrawPlaceholder(Rect rect)
+{
+    Color magenta { 255, 0, 255, 255 };
+    DrawRectOutline(rect, magenta, std::max(2.0f, std::min(rect.width, rect.height) / 20));
+    SDL_SetRenderDrawColor(renderer, magenta.r, magenta.g, magenta.b, magenta.a);
+    SDL_RenderDrawLineF(renderer, rect.x, rect.y, rect.x + rect.width, rect.y + rect.height);
+    SDL_RenderDrawLineF(renderer, rect.x + rect.width, rect.y, rect.x, rect.y + rect.height);
+}
+
+void Renderer::PushClip(Rect rect)
+{
+    clips.push_back(clips.empty() ? rect : Intersect(clips.back(), rect));
+    ApplyClip();
+}
+
+void Renderer::PopClip()
+{
+    if (!clips.empty())
+        clips.pop_back();
+    ApplyClip();
+}
+
+void Renderer::ApplyClip()
+{
+    if (clips.empty()) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return;
+    }
+    SDL_Rect clip = ToPixels(clips.back());
+    SDL_RenderSetClipRect(renderer, &clip);
+}

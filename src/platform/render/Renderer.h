@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/Math.h"
+#include "platform/render/PictureCache.h"
+#include "platform/render/SpriteManifest.h"
+#include "platform/render/TextCache.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+class Scene;
+
+enum class Flip { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
+
+// Pixel widths of nine-slice borders.
+struct SliceBorder {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+};
+
+// Draws the game. Two backends: a resizable window (hardware renderer with a
+// software fallback) or headless (a software renderer into an offscreen
+// surface, so screenshots work without a display). Both keep Screen current.
+class Renderer {
+public:
+    static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, int width = 1560, int height = 722);
+    static std::unique_ptr<Renderer> CreateHeadless(int width = 2337, int height = 1080);
+    // The renderer drawing now (the most recently created live one), or nullptr.
+    static Renderer* Current();
+
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    bool IsHeadless() const { return surface != nullptr; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+    // Re-reads the output size (after a window resize) into Screen.
+    void RefreshSize();
+
+    // One frame: clears the whole output to black, draws the world through
+    // every active camera (lowest depth first) and then the UI canvases.
+    void DrawScene(Scene& scene);
+    void Present();
+    bool SavePNG(const std::string& path);
+    // The colour of one output pixel (reads back from the renderer).
+    Color ReadPixel(int x, int y);
+    // Every pixel of the output as 0xAARRGGBB, row by row.
+    std::vector<unsigned> ReadPixels();
+
+    // Drawing primitives, in screen pixels (y grows downwards).
+    void Clear(Color color);
+    void DrawTexture(const Texture& texture, Rect destination, Color tint = {}, float angleDegrees = 0,
+        Vector2 rotationCentre = { -1, -1 }, Flip flip = Flip::None);
+    void DrawTextureRegion(const Texture& texture, Rect source, Rect destination, Color tint = {});
+    // Corners keep their size, edges stretch along one axis, the centre along both.
+    void DrawNineSlice(const Texture& texture, SliceBorder sourceBorder, Rect destination,
+        SliceBorder destinationBorder, Color tint = {});
+    void FillRect(Rect rect, Color color);
+    void DrawRectOutline(Rect rect, Color color, float thickness = 2);
+    // The drawn-missing-picture mark: a magenta outline with a cross.
+    void DrawPlaceholder(Rect rect);
+    // Clip rectangles nest: a pushed clip is intersected with the current one.
+    void PushClip(Rect rect);
+    void PopClip();
+
+    PictureCache& Pictures() { return *pictures; }
+    TextCache& Texts() { return *texts; }
+    SDL_Renderer* Handle() const { return renderer; }
+
+private:
+    Renderer() = default;
+    bool Initialise();
+    void ApplyClip();
+
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<PictureCache> pictures;
+    std::unique_ptr<TextCache> texts;
+    std::vector<Rect> clips;
+    int width = 0;
+    int height = 0;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+// A screen canvas: its object's rectangle is the whole screen and its
+// children are laid out in reference pixels scaled to the screen.
+// The scale follows the width/height match like a constant-pixel-size scaler:
+// 1 matches the height, so a wider screen gets more room at the sides.
+class Canvas : public Component {
+public:
+    Vector2 referenceResolution { 2337, 1080 };
+    // 0 matches the width, 1 the height, values between blend the two.
+    float matchWidthOrHeight = 1;
+    // Canvases draw in ascending order, all after the world.
+    int sortingOrder = 0;
+
+    // Screen pixels per reference pixel.
+    float ScaleFactor() const;
+};
