@@ -113,12 +113,9 @@ TEST_F(AnimationFixture, ClipsAreFoundByNameAndPositionAndMissingOnesAreLogged)
     EXPECT_TRUE(player->IsPlaying("Pop"));
 }
 
-TEST_F(AnimationFixture, EventListenerMaySwitchTheClip)
+TEST_F(AnimationFixture, EventActionMaySwitchTheClip)
 {
-    player->onEvent.AddListener([this](std::string name) {
-        if (name == "hit")
-            player->Play("Spin");
-    });
+    player->clips[0].events[0].action = [this](GameObject&) { player->Play("Spin"); };
     Advance(4);
     EXPECT_TRUE(player->IsPlaying("Spin"));
     EXPECT_FLOAT_EQ(player->PlaybackTime(), 0.125f);

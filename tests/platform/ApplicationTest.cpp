@@ -1,0 +1,57 @@
+#include "platform/Application.h"
+#include "platform/storage/FileStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ApplicationFixture : testing::Test {
+    std::vector<std::string> calls;
+
+    void SetUp() override
+    {
+        Application::Reset();
+        Application::OnPause().AddListener([this] { calls.push_back("pause"); });
+        Application::OnResume().AddListener([this] { calls.push_back("resume"); });
+        Application::OnQuit().AddListener([this] { calls.push_back("quit"); });
+    }
+    void TearDown() override { Application::Reset(); }
+};
+
+TEST_F(ApplicationFixture, PauseResumeAndQuitAreEachAnnouncedOncePerChange)
+{
+    Application::NotifyPause();
+    Application::NotifyPause();
+    EXPECT_TRUE(Application::IsPaused());
+    Application::NotifyResume();
+    Application::NotifyResume();
+    Application::NotifyPause();
+    Application::NotifyQuit();
+    Application::NotifyQuit();
+    EXPECT_EQ(calls, (std::vector<std::string> { "pause", "resume", "pause", "quit" }));
+}
+
+TEST_F(ApplicationFixture, QuitIsARequestThatTheLoopReads)
+{
+    EXPECT_FALSE(Application::QuitRequested());
+    Application::Quit();
+    EXPECT_TRUE(Application::QuitRequested());
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(ApplicationFixture, ChosenDataFolderIsCreatedAndHoldsTheDataFiles)
+{
+    auto folder = std::filesystem::temp_directory_path() / ("nyangjip-data-" + std::to_string(::getpid())) / "inner";
+    Application::SetPersistentDataPath(folder.string());
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_EQ(Application::DataFilePath("save"), (folder / "save").string());
+    ASSERT_TRUE(FileStorage::ReplaceAtomically(Application::DataFilePath("save"), "{}"));
+    EXPECT_EQ(FileStorage::ReadAllText((folder / "save").string()), "{}");
+    std::filesystem::remove_all(folder.parent_path());
+}
+
+}
