@@ -176,32 +176,76 @@ def _edge_lines(d, horizontal, positions, color, sw, length=200):
             d.line(p, -2, p, length + 2, color, sw=sw)
 
 
-def _stain(d, cx, cy, rx, ry, color, opacity):
-    d.ellipse(cx, cy, rx, ry, color, stroke="none", opacity=opacity)
-    d.ellipse(cx + rx * 0.2, cy + ry * 0.3, rx * 0.6, ry * 0.55, color, stroke="none", opacity=opacity * 0.8)
+def _water_stain(d, rnd, cx, cy, r, color):
+    """A soft blot with a darker rim, as left by an old leak."""
+    for k in range(3):
+        d.ellipse(cx + rnd.uniform(-r, r) * 0.3, cy + rnd.uniform(-r, r) * 0.3, r * rnd.uniform(0.7, 1.0),
+                  r * rnd.uniform(0.6, 0.9), color, stroke="none", opacity=0.12)
+    d.ellipse(cx, cy, r * 1.05, r * 0.8, "none", stroke=color, sw=2, opacity=0.25)
 
 
-def _peel(d, x, y, base, under):
-    """A torn-off patch of wallpaper with its flap curling down."""
-    d.path("M%s %s l30 -4 l8 12 l-6 10 l10 16 l-24 8 l-8 -10 l-14 6 z" % (x, y), under, stroke=mix(base, SOOT, 0.35), sw=1.5)
-    d.path("M%s %s l30 -4 q-2 18 -18 24 q-4 -12 -12 -20 z" % (x, y), mix(base, SOOT, 0.25), stroke="none", opacity=0.5)
-    d.path("M%s %s l30 -4 q-4 14 -16 18 q-8 -6 -14 -14 z" % (x, y), light(base, 0.12), stroke=mix(base, SOOT, 0.35), sw=1.5)
+def _blob_points(rnd, cx, cy, r, count=9):
+    pts = []
+    for k in range(count):
+        a = k * 2 * math.pi / count
+        rr = r * rnd.uniform(0.65, 1.0)
+        pts.append((cx + rr * math.cos(a), cy + rr * 0.8 * math.sin(a)))
+    return pts
+
+
+def _torn_patch(d, rnd, cx, cy, r, base, plaster, bricks=False):
+    """A place where the wallpaper has come off and the plaster shows."""
+    pts = _blob_points(rnd, cx, cy, r)
+    d.poly(pts, plaster, stroke=mix(base, SOOT, 0.3), sw=2)
+    if bricks:
+        for row in range(2):
+            for col in range(2):
+                x = cx - r * 0.45 + col * r * 0.5 - (r * 0.25 if row else 0)
+                y = cy - r * 0.3 + row * r * 0.32
+                d.rect(x, y, r * 0.45, r * 0.26, light(TERRACOTTA, 0.3), rx=3, stroke=mix(TERRACOTTA, SOOT, 0.2), sw=1.5)
+    # the curled edge of the paper along the top of the patch
+    x0, y0 = pts[5]
+    x1, y1 = pts[7]
+    d.path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (
+        round(x0, 1), round(y0, 1), round((x0 + x1) / 2, 1), round(min(y0, y1) - 14, 1), round(x1, 1), round(y1, 1),
+        round((x0 + x1) / 2, 1), round(min(y0, y1) + 6, 1), round(x0, 1), round(y0, 1)),
+        light(base, 0.15), stroke=mix(base, SOOT, 0.3), sw=1.5)
+
+
+def _crack_line(d, rnd, x, y, steps, color):
+    dpath = "M%s %s" % (round(x, 1), round(y, 1))
+    for _ in range(steps):
+        x += rnd.uniform(-10, 10)
+        y += rnd.uniform(8, 16)
+        dpath += " L%s %s" % (round(x, 1), round(y, 1))
+    d.stroke_path(dpath, color, sw=2)
+
+
+def _shabby_wall(seed, base, pattern):
+    d = _doc(2.0, 2.0)
+    rnd = random.Random(seed)
+    d.rect(0, 0, 400, 400, base, stroke="none")
+    pattern(d)
+    stain = mix(base, "#6E5436", 0.6)
+    for cx, cy, r in ((110, 120, 46), (300, 290, 38), (250, 70, 28)):
+        _water_stain(d, rnd, cx, cy, r, stain)
+    plaster = mix(base, GREY_DARK, 0.3)
+    _torn_patch(d, rnd, 290, 150, 40, base, plaster, bricks=True)
+    _torn_patch(d, rnd, 90, 300, 28, base, plaster)
+    _crack_line(d, rnd, 180, 210, 6, mix(base, SOOT, 0.45))
+    _crack_line(d, rnd, 350, 40, 4, mix(base, SOOT, 0.45))
+    for _ in range(14):
+        d.circle(rnd.uniform(20, 380), rnd.uniform(20, 380), rnd.uniform(1.5, 3), stain, stroke="none", opacity=0.35)
+    return d
 
 
 def room_wall_shabby():
-    d = _doc(1.0, 1.0)
     base = "#D8CDB6"
-    d.rect(0, 0, 200, 200, base, stroke="none")
-    for x in (0, 50, 100, 150, 200):
-        d.rect(x - 9, 0, 18, 200, mix(base, MINT, 0.25), stroke="none", opacity=0.6)
-    _stain(d, 60, 70, 26, 20, "#A8926E", 0.25)
-    _stain(d, 150, 150, 18, 26, "#A8926E", 0.2)
-    _peel(d, 120, 40, base, "#EFE6D6")
-    d.stroke_path("M30 130 l10 14 l-6 12 l12 16", "#8E7F69", sw=2)
-    d.stroke_path("M170 90 l-8 10 l4 8", "#8E7F69", sw=2)
-    for x, y in ((40, 30), (176, 186), (90, 170)):
-        d.circle(x, y, 2.5, "#A8926E", stroke="none", opacity=0.5)
-    return d
+
+    def stripes(d):
+        for x in range(0, 401, 50):
+            d.rect(x - 9, -2, 18, 404, mix(base, MINT, 0.25), stroke="none", opacity=0.6)
+    return _shabby_wall(3, base, stripes)
 
 
 def room_wall_fresh():
@@ -221,17 +265,13 @@ def room_wall_fresh():
 
 
 def livingroom_wall_shabby():
-    d = _doc(1.0, 1.0)
     base = "#D9C3B3"
-    d.rect(0, 0, 200, 200, base, stroke="none")
-    for p in range(-200, 401, 50):
-        d.line(p, -2, p + 204, 202, mix(base, WOOD, 0.25), sw=2)
-        d.line(p + 204, -2, p, 202, mix(base, WOOD, 0.25), sw=2)
-    _stain(d, 50, 140, 30, 24, "#9C7F66", 0.25)
-    _stain(d, 150, 60, 20, 16, "#9C7F66", 0.2)
-    _peel(d, 28, 40, base, "#EFE2D8")
-    d.stroke_path("M140 120 l12 10 l-4 14 l14 12 l-2 10", "#8C7262", sw=2)
-    return d
+
+    def lattice(d):
+        for p in range(-400, 801, 50):
+            d.line(p, -4, p + 408, 404, mix(base, WOOD, 0.25), sw=2)
+            d.line(p + 408, -4, p, 404, mix(base, WOOD, 0.25), sw=2)
+    return _shabby_wall(5, base, lattice)
 
 
 def livingroom_wall_fresh():
@@ -250,29 +290,37 @@ def livingroom_wall_fresh():
     return d
 
 
-def _planks(d, base, seam, rows, offsets, knots):
-    d.rect(0, 0, 200, 200, base, stroke="none")
-    h = 200 / rows
+def _planks(d, base, seam, rows, offsets, knots, size=200):
+    d.rect(0, 0, size, size, base, stroke="none")
+    h = size / rows
     for r in range(rows):
         y = r * h
-        d.rect(0, y + 3, 200, h - 6, light(base, 0.08), stroke="none", opacity=0.6)
+        d.rect(0, y + 3, size, h - 6, light(base, 0.08), stroke="none", opacity=0.6)
         for x in offsets[r % len(offsets)]:
             d.line(x, y, x, y + h, seam, sw=2.5)
-    _edge_lines(d, True, [r * h for r in range(rows + 1)], seam, 2.5)
+    _edge_lines(d, True, [r * h for r in range(rows + 1)], seam, 2.5, length=size)
     for x, y in knots:
         d.ellipse(x, y, 6, 3, seam, stroke="none", opacity=0.5)
         d.line(x - 22, y + 6, x + 20, y + 6, seam, sw=1.2, opacity=0.35)
 
 
 def room_floor_shabby():
-    d = _doc(1.0, 1.0)
-    _planks(d, "#B9A184", "#7E6A55", 5, [(60,), (150,), (30, 130), (90,), (170,)], [(100, 20), (40, 100), (160, 180)])
-    d.stroke_path("M70 52 l16 4 l10 -3 l18 5", "#6C5846", sw=2)
-    d.stroke_path("M130 134 l20 3 l8 6", "#6C5846", sw=2)
-    _stain(d, 150, 60, 22, 12, "#6E5A48", 0.2)
-    _stain(d, 50, 150, 16, 9, "#6E5A48", 0.18)
-    for x, y in ((20, 30), (120, 100), (180, 140), (90, 186)):
-        d.circle(x, y, 2, GREY_DARK, stroke="none", opacity=0.45)
+    d = _doc(2.0, 2.0)
+    rnd = random.Random(8)
+    base, seam = "#B9A184", "#7E6A55"
+    offsets = [tuple(sorted(rnd.sample(range(30, 370, 10), 2))) for _ in range(10)]
+    knots = [(rnd.uniform(30, 370), rnd.uniform(10, 390)) for _ in range(7)]
+    _planks(d, base, seam, 10, offsets, knots, size=400)
+    # a split plank and some scratches
+    d.poly([(120, 164), (230, 160), (236, 166), (124, 170)], SOOT, stroke="none", opacity=0.6)
+    for _ in range(9):
+        x, y = rnd.uniform(30, 360), rnd.uniform(20, 380)
+        d.stroke_path("M%s %s l%s %s l%s %s" % (round(x), round(y), rnd.randint(10, 20), rnd.randint(-2, 2),
+                                                rnd.randint(8, 16), rnd.randint(-2, 2)), mix(seam, SOOT, 0.3), sw=1.8)
+    for cx, cy, r in ((300, 110, 40), (90, 300, 32)):
+        _water_stain(d, rnd, cx, cy, r, "#5E4A3A")
+    for _ in range(16):
+        d.circle(rnd.uniform(10, 390), rnd.uniform(10, 390), rnd.uniform(1.5, 3), GREY_DARK, stroke="none", opacity=0.45)
     return d
 
 
@@ -284,24 +332,30 @@ def room_floor_fresh():
     return d
 
 
-def _tiles(d, a, b, grout, cracked=False):
-    d.rect(0, 0, 200, 200, grout, stroke="none")
-    for r in range(4):
-        for c in range(4):
+def _tiles(d, a, b, grout, count=4, rnd=None):
+    size = count * 50
+    d.rect(0, 0, size, size, grout, stroke="none")
+    for r in range(count):
+        for c in range(count):
             color = a if (r + c) % 2 == 0 else b
+            if rnd:
+                color = mix(color, rnd.choice([GREY_DARK, CREAM, SOOT]), rnd.uniform(0, 0.18))
             d.rect(c * 50 + 2, r * 50 + 2, 46, 46, color, rx=5, stroke="none")
             d.rect(c * 50 + 6, r * 50 + 5, 20, 5, WHITE, rx=2, stroke="none", opacity=0.22)
-    if cracked:
-        d.stroke_path("M60 58 l14 10 l-4 12 l18 12", "#6A5648", sw=2)
-        d.stroke_path("M150 120 l-10 14 l8 10", "#6A5648", sw=2)
-        d.poly([(104, 154), (140, 150), (134, 190), (108, 184)], mix(grout, SOOT, 0.3), stroke="none", opacity=0.5)
 
 
 def livingroom_floor_shabby():
-    d = _doc(1.0, 1.0)
-    _tiles(d, "#C9B6A3", "#A98E7A", "#8C7868", cracked=True)
-    _stain(d, 60, 150, 24, 12, "#5E4A3E", 0.2)
-    _stain(d, 160, 40, 16, 9, "#5E4A3E", 0.18)
+    d = _doc(2.0, 2.0)
+    rnd = random.Random(9)
+    grout = "#8C7868"
+    _tiles(d, "#C9B6A3", "#A98E7A", grout, count=8, rnd=rnd)
+    # a lost tile and a few cracked ones
+    d.rect(252, 102, 46, 46, mix(grout, SOOT, 0.4), rx=5, stroke="none")
+    d.rect(256, 108, 38, 34, SOOT, rx=4, stroke="none", opacity=0.3)
+    for cx, cy in ((75, 75), (175, 275), (325, 325), (125, 175)):
+        d.stroke_path("M%s %s l10 8 l-4 10 l12 10" % (cx - 14, cy - 18), "#5E4A3E", sw=2)
+    for cx, cy, r in ((110, 320, 44), (320, 210, 30)):
+        _water_stain(d, rnd, cx, cy, r, "#4E3A2E")
     return d
 
 
@@ -311,20 +365,21 @@ def livingroom_floor_fresh():
     return d
 
 
-def _panels(d, base, trim, stain=False):
-    d.rect(0, 0, 200, 200, base, stroke="none")
-    for x in (0, 40, 80, 120, 160, 200):
-        d.line(x, -2, x, 202, trim, sw=3)
-        d.line(x + 6, -2, x + 6, 202, light(base, 0.25), sw=2)
-    if stain:
-        _stain(d, 70, 120, 24, 30, "#6E5A48", 0.22)
-        _stain(d, 160, 40, 14, 18, "#6E5A48", 0.2)
-        d.stroke_path("M112 60 l6 16 l-4 12 l8 20", "#5E4A3E", sw=2)
+def _panels(d, base, trim, size=200):
+    d.rect(0, 0, size, size, base, stroke="none")
+    for x in range(0, size + 1, 40):
+        d.line(x, -2, x, size + 2, trim, sw=3)
+        d.line(x + 6, -2, x + 6, size + 2, light(base, 0.25), sw=2)
 
 
 def corridor_wall_shabby():
-    d = _doc(1.0, 1.0)
-    _panels(d, "#B8A38C", "#87725E", stain=True)
+    d = _doc(2.0, 2.0)
+    rnd = random.Random(12)
+    _panels(d, "#B8A38C", "#87725E", size=400)
+    for cx, cy, r in ((130, 230, 48), (300, 90, 30), (330, 320, 26)):
+        _water_stain(d, rnd, cx, cy, r, "#5E4A3A")
+    _crack_line(d, rnd, 232, 120, 6, "#5E4A3E")
+    d.poly([(200, 300), (236, 296), (232, 340), (206, 334)], SOOT, stroke="none", opacity=0.35)
     return d
 
 

@@ -539,12 +539,14 @@ def title_background():
 
 def _house_silhouette(d, x, y, s, wall, roof, windows_lit):
     d.rect(x, y, 420 * s, 300 * s, wall, rx=10 * s, stroke=dark(wall), sw=5)
-    d.path("M%s %s L%s %s L%s %s Z" % (x - 40 * s, y + 10 * s, x + 210 * s, y - 190 * s, x + 460 * s, y + 10 * s),
-           roof, stroke=dark(roof), sw=5)
     for sgn in (-1, 1):
         ex = x + 210 * s + sgn * 80 * s
-        d.poly([(ex - sgn * 50 * s, y - 120 * s), (ex + sgn * 30 * s, y - 210 * s), (ex + sgn * 54 * s, y - 90 * s)],
+        d.poly([(ex - sgn * 50 * s, y - 110 * s), (ex + sgn * 30 * s, y - 210 * s), (ex + sgn * 54 * s, y - 70 * s)],
                roof, stroke=dark(roof), sw=5)
+        d.poly([(ex - sgn * 24 * s, y - 110 * s), (ex + sgn * 24 * s, y - 170 * s), (ex + sgn * 36 * s, y - 96 * s)],
+               light(PINK, 0.2), stroke="none")
+    d.path("M%s %s L%s %s L%s %s Z" % (x - 40 * s, y + 10 * s, x + 210 * s, y - 190 * s, x + 460 * s, y + 10 * s),
+           roof, stroke=dark(roof), sw=5)
     for wx in (60, 290):
         d.rect(x + wx * s, y + 70 * s, 80 * s, 80 * s, windows_lit, rx=10 * s, stroke=dark(wall), sw=5)
         d.line(x + (wx + 40) * s, y + 70 * s, x + (wx + 40) * s, y + 150 * s, dark(wall), sw=4)
@@ -563,8 +565,10 @@ def ending_background():
         y = rnd.uniform(0, 520)
         r = rnd.uniform(2, 5)
         d.circle(x, y, r, "#FFF6D8", stroke="none", opacity=rnd.uniform(0.5, 1))
-    d.circle(1900, 200, 80, "#FFF3C4", stroke="none")
-    d.circle(1940, 180, 70, "#B7A0C8", stroke="none", opacity=0.9)
+    d.circle(1900, 200, 200, d.radial([(0, "#FFF3C4", 0.6), (1, "#FFF3C4", 0)]), stroke="none")
+    d.circle(1900, 200, 76, "#FFF3C4", stroke="none")
+    for x, y, r in ((1876, 180, 14), (1928, 222, 10), (1906, 170, 7)):
+        d.circle(x, y, r, "#F1E2AE", stroke="none")
     _smooth_hills(d, w, h, 760, 40, "#9D86B8", 1.0)
     _smooth_hills(d, w, h, 860, 30, "#86A88E", 3.0)
     glow = d.radial([(0, "#FFE6A0", 0.75), (1, "#FFE6A0", 0)])

@@ -74,7 +74,9 @@ class Doc:
 
     def linear(self, stops, x1=0, y1=0, x2=0, y2=1):
         gid = self._id("g")
-        parts = ['<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">' % (gid, f(x1), f(y1), f(x2), f(y2))]
+        # Percentages: SDL2_image's rasteriser reads bare fractions as pixels.
+        parts = ['<linearGradient id="%s" x1="%s%%" y1="%s%%" x2="%s%%" y2="%s%%">' % (
+            gid, f(x1 * 100), f(y1 * 100), f(x2 * 100), f(y2 * 100))]
         for stop in stops:
             offset, color = stop[0], stop[1]
             opacity = stop[2] if len(stop) > 2 else 1
@@ -85,7 +87,7 @@ class Doc:
 
     def radial(self, stops, cx=0.5, cy=0.5, r=0.5):
         gid = self._id("r")
-        parts = ['<radialGradient id="%s" cx="%s" cy="%s" r="%s">' % (gid, f(cx), f(cy), f(r))]
+        parts = ['<radialGradient id="%s" cx="%s%%" cy="%s%%" r="%s%%">' % (gid, f(cx * 100), f(cy * 100), f(r * 100))]
         for stop in stops:
             offset, color = stop[0], stop[1]
             opacity = stop[2] if len(stop) > 2 else 1

@@ -17,6 +17,7 @@ sys.path.insert(0, HERE)
 import art_furniture as fu  # noqa: E402
 import art_house as ho  # noqa: E402
 import art_items as it  # noqa: E402
+import art_people as pe  # noqa: E402
 import art_ui as ui  # noqa: E402
 from artkit import grey_svg  # noqa: E402
 
@@ -71,7 +72,8 @@ TWEMOJI_ITEMS = [
     ("Recipe", "1f4dc", [0.4, 0.4]),
     ("Key", "1f511", [0.4, 0.4]),
     ("Cat", "1f408", [0.7, 0.7]),
-    ("Girl", "1f467", [0.8, 0.8]),
+    ("Cat_Portrait", "1f431", [0.8, 0.8]),
+    ("Girl_Portrait", "1f467", [0.8, 0.8]),
 ]
 
 ITEMS = [
@@ -86,6 +88,9 @@ ITEMS = [
     ("Sand", "sand", it.sand, [0.4, 0.4]),
     ("Cushion", "cushion", it.cushion, [0.4, 0.4]),
     ("Fabric", "fabric", it.fabric, [0.4, 0.4]),
+    ("Girl", "girl", pe.girl, [0.6, 1.0]),
+    ("girl_clean", "girl_clean", pe.girl_clean, [0.9, 1.0]),
+    ("girl_fix", "girl_fix", pe.girl_fix, [0.9, 1.0]),
 ]
 
 # The house: trash, overlays, walls and floors, edit-mode cells and effects.
@@ -95,15 +100,15 @@ HOUSE = [
     ("trash_3", "trash_3", ho.trash_3, [0.6, 0.35], {}),
     ("trash_4", "trash_4", ho.trash_4, [0.65, 0.45], {}),
     ("broken_overlay", "broken_overlay", ho.broken_overlay, [1.0, 1.0], {}),
-    ("room_wall_shabby", "room_wall_shabby", ho.room_wall_shabby, [1.0, 1.0], {"tile": True}),
+    ("room_wall_shabby", "room_wall_shabby", ho.room_wall_shabby, [2.0, 2.0], {"tile": True}),
     ("room_wall_fresh", "room_wall_fresh", ho.room_wall_fresh, [1.0, 1.0], {"tile": True}),
-    ("room_floor_shabby", "room_floor_shabby", ho.room_floor_shabby, [1.0, 1.0], {"tile": True}),
+    ("room_floor_shabby", "room_floor_shabby", ho.room_floor_shabby, [2.0, 2.0], {"tile": True}),
     ("room_floor_fresh", "room_floor_fresh", ho.room_floor_fresh, [1.0, 1.0], {"tile": True}),
-    ("livingroom_wall_shabby", "livingroom_wall_shabby", ho.livingroom_wall_shabby, [1.0, 1.0], {"tile": True}),
+    ("livingroom_wall_shabby", "livingroom_wall_shabby", ho.livingroom_wall_shabby, [2.0, 2.0], {"tile": True}),
     ("livingroom_wall_fresh", "livingroom_wall_fresh", ho.livingroom_wall_fresh, [1.0, 1.0], {"tile": True}),
-    ("livingroom_floor_shabby", "livingroom_floor_shabby", ho.livingroom_floor_shabby, [1.0, 1.0], {"tile": True}),
+    ("livingroom_floor_shabby", "livingroom_floor_shabby", ho.livingroom_floor_shabby, [2.0, 2.0], {"tile": True}),
     ("livingroom_floor_fresh", "livingroom_floor_fresh", ho.livingroom_floor_fresh, [1.0, 1.0], {"tile": True}),
-    ("corridor_wall_shabby", "corridor_wall_shabby", ho.corridor_wall_shabby, [1.0, 1.0], {"tile": True}),
+    ("corridor_wall_shabby", "corridor_wall_shabby", ho.corridor_wall_shabby, [2.0, 2.0], {"tile": True}),
     ("corridor_wall_fresh", "corridor_wall_fresh", ho.corridor_wall_fresh, [1.0, 1.0], {"tile": True}),
     ("baseboard", "baseboard", ho.baseboard, [1.0, 0.15], {"tile": True}),
     ("lock_cover", "lock_cover", ho.lock_cover, [3.0, 2.0], {}),
