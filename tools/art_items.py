@@ -149,3 +149,63 @@ def fabric():
         d.line(x + 4, 36, x + 4, 44, light(LAVENDER, 0.5), sw=2)
     d.line(14, 55, 66, 55, light(MINT, 0.5), sw=2)
     return d
+
+
+def wood():
+    d = _doc(0.4, 0.4)
+    d.shadow(40, 70, 32, 5)
+    bark = WOOD_DARK
+    d.path("M18 30 L60 22 Q70 40 60 58 L18 66 Z", d.soft(bark, 0.15, 0.05), stroke=dark(bark))
+    for y0 in (36, 46, 56):
+        d.stroke_path("M24 %s Q36 %s 50 %s" % (y0, y0 - 3, y0 - 6), dark(bark, 0.25), sw=2)
+    d.ellipse(18, 48, 11, 18, d.soft(WOOD_LIGHT, 0.2), stroke=dark(WOOD))
+    d.ellipse(18, 48, 6.5, 11, "none", stroke=mix(WOOD_LIGHT, WOOD, 0.6), sw=2)
+    d.ellipse(18, 48, 2.5, 4.5, mix(WOOD_LIGHT, WOOD, 0.6), stroke="none")
+    d.path("M48 24 Q52 12 62 12 Q58 20 52 24 Z", LEAF, sw=1.5)
+    return d
+
+
+def brick():
+    d = _doc(0.4, 0.4)
+    d.shadow(40, 70, 32, 5)
+    b = TERRACOTTA
+    for x, y in ((8, 46), (41, 46), (24, 26)):
+        d.rect(x, y, 31, 20, d.soft(b, 0.2, 0.05), rx=4, stroke=dark(b))
+        d.rect(x + 4, y + 3, 14, 4, WHITE, rx=2, stroke="none", opacity=0.35)
+        d.circle(x + 22, y + 13, 1.8, dark(b, 0.2), stroke="none")
+    return d
+
+
+def wool():
+    d = _doc(0.4, 0.4)
+    d.shadow(40, 70, 28, 5)
+    c = PINK
+    d.stroke_path("M56 58 Q70 62 72 70", dark(c), sw=2.5)
+    d.circle(38, 40, 26, d.soft(c, 0.2, 0.05), stroke=dark(c))
+    for a, b_, e in ((( 16, 34), (38, 20), (58, 36)), ((14, 46), (40, 30), (62, 46)), ((20, 58), (42, 44), (60, 56)),
+                     ((30, 16), (20, 40), (32, 64))):
+        d.stroke_path("M%s %s Q%s %s %s %s" % (a[0], a[1], b_[0], b_[1], e[0], e[1]), dark(c, 0.25), sw=2)
+    d.ellipse(28, 28, 7, 4, WHITE, stroke="none", opacity=0.5)
+    return d
+
+
+def metal():
+    d = _doc(0.4, 0.4)
+    d.shadow(40, 70, 32, 5)
+    m = "#B9C3CF"
+    for dx, dy in ((0, 24), (18, 8)):
+        d.poly([(12 + dx, 38 + dy), (18 + dx, 26 + dy), (46 + dx, 26 + dy), (52 + dx, 38 + dy)], d.soft(light(m, 0.2)), stroke=dark(m))
+        d.rect(12 + dx, 38 + dy, 40, 8, d.soft(m, 0.0, 0.1), rx=2, stroke=dark(m))
+        d.line(22 + dx, 30 + dy, 36 + dx, 30 + dy, WHITE, sw=2.5, opacity=0.8)
+    return d
+
+
+def paper():
+    d = _doc(0.4, 0.4)
+    d.shadow(40, 70, 30, 5)
+    d.group("rotate(-8 40 40)", lambda: d.rect(16, 14, 46, 54, d.soft(CREAM_DEEP), rx=4, stroke=dark(CREAM_DEEP)))
+    d.path("M20 12 L54 12 L64 22 L64 66 L20 66 Z", d.soft(PAPER, 0.0, 0.04), stroke=dark(CREAM_DEEP))
+    d.path("M54 12 L54 22 L64 22 Z", CREAM_DEEP, stroke=dark(CREAM_DEEP), sw=2)
+    for y in (30, 40, 50):
+        d.line(28, y, 56, y, light(BLUE, 0.2), sw=2.5)
+    return d

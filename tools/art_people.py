@@ -79,3 +79,10 @@ def girl_fix():
     art_ui.icon_hammer(d, 124, 124, 0.8)
     d.circle(110, 141, 6, SKIN, stroke=dark(SKIN, 0.5), sw=2.5)
     return d
+
+
+def girl_portrait():
+    """Head and shoulders: the same drawing seen through a smaller frame."""
+    d = Doc(120, 131, stroke_width=3)
+    _girl(d)
+    return d

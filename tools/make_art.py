@@ -58,22 +58,20 @@ BENCHES = [
     ("Wool_WorkBench", "wool_workbench", fu.wool_workbench, [1.0, 0.9]),
 ]
 
+# Dialogue portraits (UI pixels); the girl's is our own drawing, cropped.
+PORTRAITS = [
+    ("Cat_Portrait", "1f431", [656, 656]),
+]
+
 # Items shown with a Twemoji icon: key -> code point (file name stem).
 TWEMOJI_ITEMS = [
     ("Gem", "1f48e", [0.4, 0.4]),
     ("Lighting", "26a1", [0.4, 0.4]),
     ("EXP", "1f31f", [0.4, 0.4]),
-    ("Wood", "1fab5", [0.4, 0.4]),
-    ("Wool", "1f9f6", [0.4, 0.4]),
-    ("Metal", "1f529", [0.4, 0.4]),
-    ("Paper", "1f4c4", [0.4, 0.4]),
-    ("Brick", "1f9f1", [0.4, 0.4]),
     ("Apple", "1f34e", [0.4, 0.4]),
     ("Recipe", "1f4dc", [0.4, 0.4]),
     ("Key", "1f511", [0.4, 0.4]),
     ("Cat", "1f408", [0.7, 0.7]),
-    ("Cat_Portrait", "1f431", [0.8, 0.8]),
-    ("Girl_Portrait", "1f467", [0.8, 0.8]),
 ]
 
 ITEMS = [
@@ -88,9 +86,18 @@ ITEMS = [
     ("Sand", "sand", it.sand, [0.4, 0.4]),
     ("Cushion", "cushion", it.cushion, [0.4, 0.4]),
     ("Fabric", "fabric", it.fabric, [0.4, 0.4]),
+    ("Wood", "wood", it.wood, [0.4, 0.4]),
+    ("Wool", "wool", it.wool, [0.4, 0.4]),
+    ("Metal", "metal", it.metal, [0.4, 0.4]),
+    ("Paper", "paper", it.paper, [0.4, 0.4]),
+    ("Brick", "brick", it.brick, [0.4, 0.4]),
     ("Girl", "girl", pe.girl, [0.6, 1.0]),
     ("girl_clean", "girl_clean", pe.girl_clean, [0.9, 1.0]),
     ("girl_fix", "girl_fix", pe.girl_fix, [0.9, 1.0]),
+]
+
+UI_PEOPLE = [
+    ("Girl_Portrait", pe.girl_portrait, [716, 783]),
 ]
 
 # The house: trash, overlays, walls and floors, edit-mode cells and effects.
@@ -204,11 +211,13 @@ def main():
         own(key, "furniture", stem, draw, size, "world")
     for key, code, size in TWEMOJI_ITEMS:
         manifest[key] = {"twemoji": code, "size": size, "space": "world"}
+    for key, code, size in PORTRAITS:
+        manifest[key] = {"twemoji": code, "size": size, "space": "ui"}
     for key, stem, draw, size in ITEMS:
         own(key, "items", stem, draw, size, "world")
     for key, stem, draw, size, extras in HOUSE:
         own(key, "house", stem, draw, size, "world", extras)
-    for key, draw, size in UI + UI_EXTRA:
+    for key, draw, size in UI + UI_EXTRA + UI_PEOPLE:
         own(key, "ui", key, draw, size, "ui")
 
     ordered = dict(sorted(manifest.items(), key=lambda kv: kv[0].lower()))
