@@ -1,0 +1,214 @@
+#include "content/ContentLoaders.h"
+
+#include <cctype>
+
+namespace {
+
+ScriptData ReadScript(const ContentEntry& entry)
+{
+    return { entry.String("name"), entry.String("talk"), entry.Enum<Character>("character") };
+}
+
+void LoadDialogueSets(const ContentFile& file, ContentDatabase& content)
+{
+    const auto& list = file.List("dialogueSets");
+    UniqueKeys<DialgoueType> types("dialogueSets");
+    for (size_t i = 0; i < list.size(); ++i) {
+        const ContentEntry entry(file, list[i], ContentEntry::LabelOf(list[i], "dialogueSets", i, "type"));
+        DialogueSet set;
+        set.type = entry.Enum<DialgoueType>("type");
+        types.Add(entry, "type", set.type, i);
+        const auto& scripts = entry.Array("scripts");
+        for (size_t s = 0; s < scripts.size(); ++s) {
+            set.scripts.push_back(ReadScript(ContentEntry(file, scripts[s], entry.Label() + ", scripts[" + std::to_string(s) + "]")));
+        }
+        content.dialogueSets.push_back(std::move(set));
+        content.dialogueTable.dialogueSets.push_back(&content.dialogueSets.back());
+    }
+    RequireEveryMember(file, "dialogueSets", "type", types);
+}
+
+void LoadCatDialogues(const ContentFile& file, ContentDatabase& content)
+{
+    const auto& list = file.List("catDialogues");
+    UniqueKeys<CatDialogueType> types("catDialogues");
+    for (size_t i = 0; i < list.size(); ++i) {
+        const ContentEntry entry(file, list[i], ContentEntry::LabelOf(list[i], "catDialogues", i, "type"));
+        CatDialgoue lines { entry.Enum<CatDialogueType>("type"), entry.Strings("texts") };
+        types.Add(entry, "type", lines.type, i);
+        if (lines.texts.empty()) {
+            entry.Fail("texts", "the speech bubble needs at least one line");
+        }
+        content.catDialgoueTable.dialgoueTable.push_back(std::move(lines));
+    }
+    RequireEveryMember(file, "catDialogues", "type", types);
+}
+
+bool IsHexColour(const std::string& text)
+{
+    if (text.size() != 7 && text.size() != 9) {
+        return false;
+    }
+    if (text[0] != '#') {
+        return false;
+    }
+    for (size_t i = 1; i < text.size(); ++i) {
+        if (!std::isxdigit(static_cast<unsigned char>(text[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void LoadWalls(const ContentFile& file, ContentDatabase& content)
+{
+    const auto& list = file.List("walls");
+    UniqueKeys<WallType> types("walls");
+    for (size_t i = 0; i < list.size(); ++i) {
+        const ContentEntry entry(file, list[i], ContentEntry::LabelOf(list[i], "walls", i, "wallType"));
+        WallSO style { entry.String("sprite"), entry.Enum<WallType>("wallType"), entry.String("itemName"),
+            entry.Bool("tiled", false) };
+        types.Add(entry, "wallType", style.wallType, i);
+        content.wallStyles.push_back(std::move(style));
+        content.wallTable.Table.push_back(&content.wallStyles.back());
+    }
+}
+
+void LoadFloors(const ContentFile& file, ContentDatabase& content)
+{
+    const auto& list = file.List("floors");
+    UniqueKeys<FloorType> types("floors");
+    for (size_t i = 0; i < list.size(); ++i) {
+        const ContentEntry entry(file, list[i], ContentEntry::LabelOf(list[i], "floors", i, "floorType"));
+        FloorSO style { entry.String("sprite"), entry.Enum<FloorType>("floorType"), entry.String("itemName"),
+            entry.Bool("tiled", false) };
+        types.Add(entry, "floorType", style.floorType, i);
+        content.floorStyles.push_back(std::move(style));
+        content.floorTable.Table.push_back(&content.floorStyles.back());
+    }
+}
+
+void LoadCorridorWalls(const ContentFile& file, ContentDatabase& content)
+{
+    const auto& list = file.List("corridorWalls");
+    UniqueKeys<WallType> types("corridorWalls");
+    for (size_t i = 0; i < list.size(); ++i) {
+        const ContentEntry entry(file, list[i], ContentEntry::LabelOf(list[i], "corridorWalls", i, "wallType"));
+        CorriderWallSO corridor;
+        corridor.wallType = entry.Enum<WallType>("wallType");
+        types.Add(entry, "wallType", corridor.wallType, i);
+        const std::string styleName = entry.String("corriderWall");
+        corridor.corriderWall = content.wallTable.Get(entry.EnumNamed<WallType>("corriderWall", styleName));
+        if (!corridor.corriderWall) {
+            entry.Fail("corriderWall", "no wall style \"" + styleName + "\" in walls");
+        }
+        content.corriderWallTable.Table.push_back(corridor);
+    }
+}
+
+}
+
+void LoadDialogueFamily(const std::string& dir, ContentDatabase& content)
+{
+    const ContentFile file(dir, "dialogue.json");
+    content.prologueText = file.Text("prologueText");
+    for (const char* marker : { "[[start]]", "[[end]]" }) {
+        if (content.prologueText.find(marker) == std::string::npos) {
+            file.Fail("the file", "prologueText", std::string("the marker ") + marker + " is missing");
+        }
+    }
+    LoadDialogueSets(file, content);
+    LoadCatDialogues(file, content);
+}
+
+void LoadOnBoardingFamily(const std::string& dir, ContentDatabase& content)
+{
+    const ContentFile file(dir, "onboarding.json");
+    const auto& list = file.List("guides");
+    UniqueKeys<OnBoardType> keys("guides");
+    for (size_t i = 0; i < list.size(); ++i) {
+        const ContentEntry entry(file, list[i], ContentEntry::LabelOf(list[i], "guides", i, "Key"));
+        OnBoardingTextRow row { entry.Enum<OnBoardType>("Key"), entry.String("OnBoardText") };
+        keys.Add(entry, "Key", row.Key, i);
+        content.onBoardingGuideTable.Table.push_back(std::move(row));
+    }
+    RequireEveryMember(file, "guides", "Key", keys);
+}
+
+void LoadSoundFamily(const std::string& dir, ContentDatabase& content)
+{
+    const ContentFile file(dir, "sounds.json");
+    content.musicClip = file.Text("music");
+    const auto& list = file.List("sfx");
+    UniqueKeys<AudioClipEnum> keys("sfx");
+    for (size_t i = 0; i < list.size(); ++i) {
+        const ContentEntry entry(file, list[i], ContentEntry::LabelOf(list[i], "sfx", i, "audioClipEnum"));
+        SFXSO sound { entry.Enum<AudioClipEnum>("audioClipEnum"), entry.String("audioClip") };
+        keys.Add(entry, "audioClipEnum", sound.audioClipEnum, i);
+        content.sfxTable.Table.push_back(std::move(sound));
+    }
+    // Playing a key without a sound fails, so every key needs one.
+    RequireEveryMember(file, "sfx", "audioClipEnum", keys);
+}
+
+void LoadColorFamily(const std::string& dir, ContentDatabase& content)
+{
+    const ContentFile file(dir, "colors.json");
+    const auto& list = file.List("colors");
+    UniqueKeys<ColorEnum> codes("colors");
+    for (size_t i = 0; i < list.size(); ++i) {
+        const ContentEntry entry(file, list[i], ContentEntry::LabelOf(list[i], "colors", i, "colorCode"));
+        ColorDTO colour { entry.Enum<ColorEnum>("colorCode"), entry.String("HexCode") };
+        codes.Add(entry, "colorCode", colour.colorCode, i);
+        if (!IsHexColour(colour.HexCode)) {
+            entry.Fail("HexCode", "expected #RRGGBB or #RRGGBBAA, found \"" + colour.HexCode + "\"");
+        }
+        content.colorTable.Table.push_back(std::move(colour));
+    }
+}
+
+void LoadStyleFamily(const std::string& dir, ContentDatabase& content)
+{
+    const ContentFile file(dir, "styles.json");
+    LoadWalls(file, content);
+    LoadFloors(file, content);
+    LoadCorridorWalls(file, content);
+}
+
+void LoadCatFamily(const std::string& dir, ContentDatabase& content)
+{
+    const ContentFile file(dir, "cat.json");
+    const ContentEntry settings(file, file.Root(), "the file");
+    CatProductionTable& cat = content.catProduction;
+    cat.MaxItemCount = IntAtLeast(settings, "MaxItemCount", 1);
+    cat.Ingredient = static_cast<int32_t>(settings.Enum<ItemType>("Ingredient"));
+    const auto& list = file.List("itemTimes");
+    UniqueKeys<ItemTier> tiers("itemTimes");
+    for (size_t i = 0; i < list.size(); ++i) {
+        const ContentEntry entry(file, list[i], ContentEntry::LabelOf(list[i], "itemTimes", i, "itemTier"));
+        ItemTierGauge gauge { entry.Enum<ItemTier>("itemTier"), entry.Float("gauge") };
+        tiers.Add(entry, "itemTier", gauge.itemTier, i);
+        if (gauge.gauge <= 0) {
+            entry.Fail("gauge", "must be more than 0");
+        }
+        cat.itemTimes.push_back(gauge);
+    }
+    RequireEveryMember(file, "itemTimes", "itemTier", tiers);
+}
+
+void LoadStoreFamily(const std::string& dir, ContentDatabase& content)
+{
+    const ContentFile file(dir, "store.json");
+    const auto& list = file.List("rows");
+    UniqueKeys<ItemType> items("rows");
+    for (size_t i = 0; i < list.size(); ++i) {
+        const ContentEntry entry(file, list[i], ContentEntry::LabelOf(list[i], "rows", i, "itemSO"));
+        StoreRowDefinition row;
+        row.itemSO = &ItemField(entry, "itemSO", content);
+        items.Add(entry, "itemSO", row.itemSO->itemType, i);
+        row.price = IntAtLeast(entry, "price", 1);
+        row.Opend = entry.Bool("Opend");
+        row.alramText = entry.String("alramText");
+        content.storeRows.rows.push_back(std::move(row));
+    }
+}

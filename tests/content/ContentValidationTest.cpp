@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+
+#include <nlohmann/json.hpp>
+
+#include "content/LoadContent.h"
+#include "platform/Log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path realContent = fs::path(NYANGJIP_SOURCE_DIR) / "content";
+
+// A copy of the real content in a fresh temporary folder, removed afterwards.
+class ContentCopy {
+public:
+    ContentCopy()
+    {
+        std::random_device seed;
+        dir = fs::temp_directory_path() / ("nyangjip-content-" + std::to_string(seed()));
+        fs::create_directories(dir);
+        fs::copy(realContent, dir, fs::copy_options::recursive);
+    }
+    ~ContentCopy() { fs::remove_all(dir); }
+
+    json Read(const std::string& file) const
+    {
+        std::ifstream stream(dir / file);
+        return json::parse(stream);
+    }
+    void Write(const std::string& file, const std::string& text) const
+    {
+        std::ofstream(dir / file, std::ios::trunc) << text;
+    }
+    void Edit(const std::string& file, const std::function<void(json&)>& change) const
+    {
+        json root = Read(file);
+        change(root);
+        Write(file, root.dump(2));
+    }
+    std::string Dir() const { return dir.string(); }
+
+private:
+    fs::path dir;
+};
+
+// The entry of list whose field holds that text.
+json& Named(json& list, const std::string& field, const std::string& text)
+{
+    for (json& entry : list) {
+        if (entry.value(field, "") == text) {
+            return entry;
+        }
+    }
+    throw std::runtime_error("the real content has no entry " + text);
+}
+
+struct BrokenContent {
+    const char* name;
+    std::function<void(const ContentCopy&)> breakIt;
+    std::vector<std::string> messageParts;
+};
+
+void PrintTo(const BrokenContent& broken, std::ostream* out) { *out << broken.name; }
+
+class ContentValidation : public testing::TestWithParam<BrokenContent> {
+};
+
+TEST_P(ContentValidation, StopsWithAMessageNamingFileEntryAndField)
+{
+    const ContentCopy content;
+    GetParam().breakIt(content);
+    Log::Clear();
+    try {
+        LoadContent(content.Dir());
+        FAIL() << "the broken content loaded";
+    } catch (const ContentError& error) {
+        const std::string message = error.what();
+        EXPECT_EQ(message.rfind(content.Dir() + "/", 0), 0u) << message;
+        for (const std::string& part : GetParam().messageParts) {
+            EXPECT_NE(message.find(part), std::string::npos) << "missing \"" << part << "\" in: " << message;
+        }
+        EXPECT_TRUE(Log::Contains(message)) << "the message was not written to the log";
+    }
+}
+
+const BrokenContent brokenContents[] = {
+    { "MissingFile", [](const ContentCopy& c) { fs::remove(fs::path(c.Dir()) / "store.json"); },
+        { "store.json: the file is missing" } },
+    { "MalformedJson", [](const ContentCopy& c) { c.Write("levels.json", "{\n  \"levels\": [\n    {\"Level\": 1,,}\n"); },
+        { "levels.json: malformed JSON at line 3" } },
+    { "WrongType",
+        [](const ContentCopy& c) {
+            c.Edit("items.json", [](json& root) { Named(root["items"], "itemType", "Metal")["amount"] = "one"; });
+        },
+        { "items.json: entry \"Metal\" (items[", "field \"amount\"", "expected a whole number, found a text" } },
+    { "MisspelledItemName",
+        [](const ContentCopy& c) {
+            c.Edit("items.json", [](json& root) { Named(root["items"], "itemType", "Room_Chair")["itemType"] = "Room_Chiar"; });
+        },
+        { "items.json: entry \"Room_Chiar\" (items[", "field \"itemType\"", "unknown ItemType name \"Room_Chiar\"" } },
+    { "MisspelledIngredient",
+        [](const ContentCopy& c) {
+            c.Edit("recipes.json", [](json& root) {
+                Named(root["recipes"], "ItemSo", "Room_Chair")["recipeIngredients"][0]["requestItem"] = "Wod";
+            });
+        },
+        { "recipes.json: entry \"Room_Chair\" (recipes[", "recipeIngredients[0]", "field \"requestItem\"",
+            "unknown ItemType name \"Wod\"" } },
+    { "UnknownSoundKey",
+        [](const ContentCopy& c) {
+            c.Edit("sounds.json", [](json& root) { root["sfx"][1]["audioClipEnum"] = "CLICK_SFX"; });
+        },
+        { "sounds.json: entry \"CLICK_SFX\" (sfx[1])", "field \"audioClipEnum\"", "unknown AudioClipEnum name" } },
+    { "QuestTargetWithoutDefinition",
+        [](const ContentCopy& c) {
+            c.Edit("items.json", [](json& root) {
+                auto& items = root["items"];
+                items.erase(std::find_if(items.begin(), items.end(), [](const json& e) { return e["itemType"] == "Apple"; }));
+            });
+            c.Edit("quests.json", [](json& root) { root["questSets"][2]["quests"][0]["targetSO"] = "Apple"; });
+        },
+        { "quests.json: entry \"Quest_Room_3\" (questSets[2]), quests[0]", "field \"targetSO\"",
+            "no item \"Apple\" is defined in items.json" } },
+    { "RecipeRewardWithoutRecipe",
+        [](const ContentCopy& c) {
+            c.Edit("levels.json", [](json& root) { root["levels"][1]["levelReward_Recipes"] = { "Key" }; });
+        },
+        { "levels.json: entry 2 (levels[1])", "field \"levelReward_Recipes[0]\"", "no recipe for \"Key\"" } },
+    { "DuplicateItem",
+        [](const ContentCopy& c) {
+            c.Edit("items.json", [](json& root) { root["items"].push_back(Named(root["items"], "itemType", "Wood")); });
+        },
+        { "items.json: entry \"Wood\" (items[", "field \"itemType\"", "duplicate key, already used by items[" } },
+    { "DuplicateQuestId",
+        [](const ContentCopy& c) {
+            c.Edit("quests.json", [](json& root) { root["questSets"][0]["quests"][3]["id"] = 2; });
+        },
+        { "quests.json: entry \"Quest_Room_1\" (questSets[0]), quests[3]", "field \"id\"",
+            "duplicate key, already used by quests[1]" } },
+    { "MissingLevelRow",
+        [](const ContentCopy& c) {
+            c.Edit("levels.json", [](json& root) { root["levels"].erase(4); });
+        },
+        { "levels.json: levels, field \"Level\": no row for level 5" } },
+    { "SoundKeyWithoutSound",
+        [](const ContentCopy& c) {
+            c.Edit("sounds.json", [](json& root) { root["sfx"].erase(3); });
+        },
+        { "sounds.json: sfx, field \"audioClipEnum\": no entry for AudioClipEnum FARM_OPEN_SFX" } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Content, ContentValidation, testing::ValuesIn(brokenContents),
+    [](const testing::TestParamInfo<BrokenContent>& info) { return std::string(info.param.name); });
+
+}
