@@ -1,0 +1,99 @@
+#include "platform/audio/AudioClip.h"
+
+#include "platform/Log.h"
+#include "platform/audio/AudioSamples.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/storage/FileStorage.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <unordered_map>
+
+namespace {
+
+std::unordered_map<std::string, std::shared_ptr<AudioClip>>& Cache()
+{
+    static std::unordered_map<std::string, std::shared_ptr<AudioClip>> cache;
+    return cache;
+}
+
+float ChunkLength(const Mix_Chunk& chunk)
+{
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (!Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0)
+        return 0;
+    int bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
+    return static_cast<float>(chunk.alen) / static_cast<float>(frequency * channels * bytesPerSample);
+}
+
+// Without a device only a WAV file's length can be read.
+float WavLength(const std::string& path)
+{
+    SDL_AudioSpec spec {};
+    Uint8* buffer = nullptr;
+    Uint32 bytes = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes))
+        return 0;
+    SDL_FreeWAV(buffer);
+    int bytesPerFrame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    if (spec.freq <= 0 || bytesPerFrame <= 0)
+        return 0;
+    return static_cast<float>(bytes) / static_cast<float>(spec.freq * bytesPerFrame);
+}
+
+std::shared_ptr<AudioClip> Decode(const std::string& path)
+{
+    if (!AudioSystem::Open())
+        return std::make_shared<AudioClip>(path, nullptr, WavLength(path));
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) {
+        Log::Write("sound " + path + " could not be read: " + Mix_GetError());
+        return nullptr;
+    }
+    float length = ChunkLength(*chunk);
+    return std::make_shared<AudioClip>(path, std::make_unique<AudioClip::Samples>(chunk), length);
+}
+
+}
+
+AudioClip::AudioClip(std::string path, std::unique_ptr<Samples> samples, float length)
+    : path(std::move(path))
+    , samples(std::move(samples))
+    , length(length)
+{
+}
+
+AudioClip::~AudioClip() = default;
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path)
+{
+    auto& cache = Cache();
+    if (auto found = cache.find(path); found != cache.end())
+        return found->second;
+    if (!FileStorage::Exists(path)) {
+        Log::Write("sound " + path + " not found");
+        return nullptr;
+    }
+    auto clip = Decode(path);
+    if (clip)
+        cache[path] = clip;
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadSound(const std::string& name)
+{
+    return Load(std::string(NYANGJIP_SOURCE_DIR) + "/art/sounds/" + name + ".wav");
+}
+
+void AudioClip::ClearCache()
+{
+    Cache().clear();
+}
+
+std::string AudioClip::Name() const
+{
+    return std::filesystem::path(path).stem().string();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+// The audio device, opened on first use. When no device opens (a machine
+// without sound, a broken driver) the game plays silently: one log line says
+// so, and clips and sources still work without making a sound.
+class AudioSystem {
+public:
+    // True when sound can be heard. Tries to open the device once.
+    static bool Open();
+    static bool IsAvailable();
+    // Frees the cached clips and closes the device; the next use opens it again.
+    static void Close();
+};
