@@ -10,6 +10,9 @@ Vector2 SpriteRenderer::DrawSize() const
     Vector2 base = size;
     if (base.x == 0 && base.y == 0)
         base = SpriteManifest::SizeIn(sprite, SpriteSpace::World);
+    // An unknown key still takes room, so that its placeholder shows.
+    if (base.x == 0 && base.y == 0)
+        base = { 1, 1 };
     Vector3 scale = gameObject->LossyScale();
     return { base.x * std::fabs(scale.x), base.y * std::fabs(scale.y) };
 }

@@ -20,7 +20,8 @@ public:
     // The point of the sprite that sits on the object's position, in
     // fractions of its size from the bottom-left corner.
     Vector2 pivot { 0.5f, 0.5f };
-    // The size in world units before the object's scale; (0, 0) takes the manifest size.
+    // The size in world units before the object's scale; (0, 0) takes the
+    // manifest size (1 x 1 for a key the manifest lacks).
     Vector2 size;
 
     // The drawn size in world units: size (or the manifest's) times the object's scale.
