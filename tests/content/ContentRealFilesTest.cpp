@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "content/LoadContent.h"
 
@@ -95,5 +98,34 @@ TEST(ContentRealFiles, LevelUpNeedsEveryQuestOfTheSetIncludingEachRepair)
         EXPECT_EQ(Content().levelExpTable.Get(number)->exp, exp) << quests.QuestName;
         const auto& furnitures = Content().furnitureSetTable.Get(number)->furnitures;
         EXPECT_EQ(repaired, std::multiset<const ItemSO*>(furnitures.begin(), furnitures.end())) << quests.QuestName;
+    }
+}
+
+TEST(ContentRealFiles, NameOnlyPicturesThatTheArtManifestHolds)
+{
+    std::ifstream stream(std::filesystem::path(NYANGJIP_SOURCE_DIR) / "art" / "manifest.json");
+    const auto manifest = nlohmann::json::parse(stream);
+    std::vector<std::string> keys;
+    for (const ItemSO& item : Content().items) {
+        keys.push_back(item.sprite);
+        keys.insert(keys.end(), item.sprites.begin(), item.sprites.end());
+        if (!item.BrokenSprite.empty()) {
+            keys.push_back(item.BrokenSprite);
+        }
+    }
+    const UIImageTableSO& images = Content().uiImageTable;
+    for (const WorkBenchSprite& bench : images.workBenchSpriteTable) {
+        keys.push_back(bench.sprite);
+    }
+    keys.insert(keys.end(), { images.levelSprite, images.expSprite, images.RecipeSprite, images.RoomSprite,
+                                images.CleanSprite, images.randomImage });
+    for (const WallSO& wall : Content().wallStyles) {
+        keys.push_back(wall.sprite);
+    }
+    for (const FloorSO& floor : Content().floorStyles) {
+        keys.push_back(floor.sprite);
+    }
+    for (const std::string& key : keys) {
+        EXPECT_TRUE(manifest.contains(key)) << key;
     }
 }
