@@ -1,9 +1,47 @@
 #include "app/App.h"
 
+#include "app/CommandLine.h"
+#include "app/Driver.h"
+#include "app/GameHost.h"
+#include "app/GameScenes.h"
+#include "app/WindowLoop.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
 
-int RunApp(int, char**)
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+int RunApp(int argc, char** argv)
 {
-    Log::Write("nyangjip: the game is not assembled yet");
-    return 0;
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    AppOptions options;
+    std::string error;
+    if (!CommandLine::Parse(arguments, options, error)) {
+        std::fprintf(stderr, "nyangjip: %s\n%s\n", error.c_str(), CommandLine::Usage().c_str());
+        return 2;
+    }
+    if (options.headless && !options.drive) {
+        std::fprintf(stderr, "nyangjip: --headless needs --drive, which tells the game when to advance\n");
+        return 2;
+    }
+    if (options.seed)
+        Random::InitState(*options.seed);
+
+    GameHost host(options);
+    if (!host.Open(error)) {
+        Log::Write("nyangjip: " + error);
+        return 1;
+    }
+    GameScenes::Register(host);
+    if (!host.LoadScene(GameScenes::First()))
+        return 1;
+
+    if (options.headless) {
+        Driver driver(host);
+        return driver.Run(std::cin, std::cout);
+    }
+    WindowLoop loop(host);
+    return loop.Run();
 }

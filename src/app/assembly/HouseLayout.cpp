@@ -1,0 +1,215 @@
+#include "app/assembly/HouseLayout.h"
+
+#include "content/ContentDatabase.h"
+#include "content/ContentJson.h"
+
+#include <array>
+#include <set>
+#include <utility>
+
+namespace {
+
+constexpr std::array<std::pair<FurnitureState, std::string_view>, 6> StateNames { {
+    { FurnitureState::DeActivated, "DeActivated" },
+    { FurnitureState::Locked, "Locked" },
+    { FurnitureState::Trash, "Trash" },
+    { FurnitureState::Broken, "Broken" },
+    { FurnitureState::Placed, "Placed" },
+    { FurnitureState::End, "End" },
+} };
+
+FurnitureState StateField(const ContentEntry& entry, std::string_view field)
+{
+    std::string name = entry.String(field);
+    for (const auto& [state, stateName] : StateNames) {
+        if (stateName == name)
+            return state;
+    }
+    entry.Fail(field, "unknown FurnitureState name \"" + name + "\"");
+}
+
+Vector2 PointField(const ContentEntry& entry, std::string_view field)
+{
+    const auto& value = entry.Array(field);
+    if (value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+        entry.Fail(field, "expected two numbers");
+    return { value[0].get<float>(), value[1].get<float>() };
+}
+
+Vector3Int CellField(const ContentEntry& entry, std::string_view field)
+{
+    const auto& value = entry.Array(field);
+    if (value.size() < 2 || !value[0].is_number_integer() || !value[1].is_number_integer())
+        entry.Fail(field, "expected a cell [x, y]");
+    return { value[0].get<int>(), value[1].get<int>(), 0 };
+}
+
+TileRows ReadRows(const ContentFile& file, std::string_view key)
+{
+    const auto& root = file.Root();
+    if (!root.contains(key) || !root[std::string(key)].is_object())
+        file.Fail("the file", key, "missing or not an object");
+    ContentEntry entry(file, root[std::string(key)], std::string(key));
+    TileRows rows;
+    rows.origin = CellField(entry, "origin");
+    rows.rows = entry.Strings("rows");
+    for (const auto& row : rows.rows) {
+        if (row.size() != rows.rows.front().size())
+            entry.Fail("rows", "every row must have the same length");
+        if (row.find_first_not_of("WFI.") != std::string::npos)
+            entry.Fail("rows", "only the characters W, F, I and . are allowed");
+    }
+    return rows;
+}
+
+TrashLayout ReadTrash(const ContentFile& file, const nlohmann::json& value, const std::string& label)
+{
+    ContentEntry entry(file, value, label);
+    TrashLayout trash;
+    trash.at = CellField(entry, "at");
+    trash.sprite = entry.String("sprite");
+    trash.size = entry.Cells("size", { 1, 1, 1 });
+    trash.ground = entry.Bool("ground", true);
+    return trash;
+}
+
+SlotLayout ReadSlot(const ContentFile& file, const nlohmann::json& value, const std::string& label,
+    const ContentDatabase& content)
+{
+    ContentEntry entry(file, value, label);
+    SlotLayout slot;
+    slot.id = entry.Int("id");
+    ItemType type = entry.Enum<ItemType>("item");
+    slot.item = content.itemTable.Get(type);
+    if (!slot.item)
+        entry.Fail("item", "no such item in items.json");
+    if (!content.recipeTable.Get(type))
+        entry.Fail("item", "the furniture has no recipe in recipes.json");
+    slot.anchor = CellField(entry, "anchor");
+    slot.currentState = StateField(entry, "currentState");
+    slot.originState = StateField(entry, "originState");
+    slot.trashCost = entry.Int("trashCost", 0);
+    std::string builder = entry.String("builder");
+    if (builder == "Floor") {
+        slot.builder = BuilderKind::Floor;
+        slot.floorType = entry.Enum<FloorType>("floorType");
+    } else if (builder == "Wall") {
+        slot.builder = BuilderKind::Wall;
+        slot.wallType = entry.Enum<WallType>("wallType");
+    } else if (builder != "Furniture") {
+        entry.Fail("builder", "expected Furniture, Floor or Wall");
+    }
+    const auto& trash = entry.OptionalArray("trash");
+    for (size_t index = 0; index < trash.size(); ++index)
+        slot.trash.push_back(ReadTrash(file, trash[index], label + ".trash[" + std::to_string(index) + "]"));
+    if (slot.originState == FurnitureState::Trash && slot.trash.empty())
+        entry.Fail("trash", "a slot that opens as Trash needs at least one trash object");
+    return slot;
+}
+
+SetLayout ReadSet(const ContentFile& file, const nlohmann::json& value, const std::string& label,
+    const ContentDatabase& content)
+{
+    ContentEntry entry(file, value, label);
+    SetLayout set;
+    set.setNumber = entry.Int("setNumber");
+    set.requiredLevel = entry.Int("requiredLevel", 1);
+    set.setQuest = entry.Enum<QuestSetType>("setQuest");
+    if (!content.questSetTable.Get(set.setQuest))
+        entry.Fail("setQuest", "no such quest set in quests.json");
+    const auto& slots = entry.Array("furnitures");
+    std::set<int> ids;
+    for (size_t index = 0; index < slots.size(); ++index) {
+        std::string slotLabel = label + ".furnitures[" + std::to_string(index) + "]";
+        set.furnitures.push_back(ReadSlot(file, slots[index], slotLabel, content));
+        if (!ids.insert(set.furnitures.back().id).second)
+            ContentEntry(file, slots[index], slotLabel).Fail("id", "duplicate slot id in this set");
+    }
+    return set;
+}
+
+RoomLayout ReadRoom(const ContentFile& file, const nlohmann::json& value, const std::string& label,
+    const ContentDatabase& content)
+{
+    ContentEntry entry(file, value, label);
+    RoomLayout room;
+    room.roomType = entry.Enum<RoomType>("roomType");
+    room.isActivated = entry.Bool("isActivated");
+    room.anchor = CellField(entry, "anchor");
+    room.roomSize = CellField(entry, "roomSize");
+    room.wallSprite = entry.String("wallSprite");
+    room.floorSprite = entry.String("floorSprite");
+    room.hasCorridor = entry.Bool("hasCorridor", false);
+    if (entry.Has("lockCover")) {
+        ContentEntry cover(file, entry.Field("lockCover"), label + ".lockCover");
+        room.hasLockCover = true;
+        room.lockCoverAt = CellField(cover, "at");
+        room.lockCoverSprite = cover.String("sprite");
+    }
+    const auto& sets = entry.Array("sets");
+    std::set<int> numbers;
+    for (size_t index = 0; index < sets.size(); ++index) {
+        std::string setLabel = label + ".sets[" + std::to_string(index) + "]";
+        room.sets.push_back(ReadSet(file, sets[index], setLabel, content));
+        if (!numbers.insert(room.sets.back().setNumber).second)
+            ContentEntry(file, sets[index], setLabel).Fail("setNumber", "duplicate set number in this room");
+    }
+    return room;
+}
+
+}
+
+TileType TileRows::At(Vector3Int cell) const
+{
+    int column = cell.x - origin.x;
+    int rowFromBottom = cell.y - origin.y;
+    if (column < 0 || rowFromBottom < 0 || rowFromBottom >= Height() || column >= Width())
+        return TileType::NoHouse;
+    char mark = rows[rows.size() - 1 - static_cast<size_t>(rowFromBottom)][static_cast<size_t>(column)];
+    switch (mark) {
+    case 'W':
+        return TileType::Wall;
+    case 'F':
+        return TileType::Floor;
+    case 'I':
+        return TileType::Inactive;
+    default:
+        return TileType::NoHouse;
+    }
+}
+
+int TileRows::Width() const
+{
+    return rows.empty() ? 0 : static_cast<int>(rows.front().size());
+}
+
+HouseLayout LoadHouseLayout(const std::string& contentDir, const ContentDatabase& content)
+{
+    ContentFile file(contentDir, "house.json");
+    ContentEntry root(file, file.Root(), "the house");
+    HouseLayout layout;
+    layout.cellSize = root.Float("cellSize");
+    if (layout.cellSize != 0.5f)
+        root.Fail("cellSize", "the placement grid needs cells 0.5 world units wide");
+    ContentEntry camera(file, root.Field("camera"), "camera");
+    layout.cameraSize = camera.Float("orthographicSize");
+    layout.cameraPosition = PointField(camera, "position");
+    ContentEntry bound(file, root.Field("bound"), "bound");
+    layout.boundMin = PointField(bound, "min");
+    layout.boundMax = PointField(bound, "max");
+    layout.construction = ReadRows(file, "construction");
+    layout.inactive = ReadRows(file, "inactive");
+    layout.cat = CellField(root, "cat");
+    layout.girl = CellField(root, "girl");
+    ContentEntry corridor(file, root.Field("corridor"), "corridor");
+    layout.corridorFrom = corridor.Int("from");
+    layout.corridorTo = corridor.Int("to");
+    layout.corridorWallSprite = corridor.String("wallSprite");
+    layout.corridorFloorSprite = corridor.String("floorSprite");
+    const auto& rooms = file.List("rooms");
+    for (size_t index = 0; index < rooms.size(); ++index) {
+        std::string label = ContentEntry::LabelOf(rooms[index], "rooms", index, "roomType");
+        layout.rooms.push_back(ReadRoom(file, rooms[index], label, content));
+    }
+    return layout;
+}
