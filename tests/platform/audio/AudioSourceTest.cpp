@@ -49,6 +49,8 @@ struct AudioFixture : testing::Test {
 
     void SetUp() override
     {
+        // Headless runs use the dummy device; a machine's own device may be missing.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
         std::filesystem::create_directories(folder);
         WriteWav(blip, 0.5f);
         WriteWav(tune, 2);
