@@ -194,22 +194,28 @@ def _blob_points(rnd, cx, cy, r, count=9):
 
 
 def _torn_patch(d, rnd, cx, cy, r, base, plaster, bricks=False):
-    """A place where the wallpaper has come off and the plaster shows."""
-    pts = _blob_points(rnd, cx, cy, r)
-    d.poly(pts, plaster, stroke=mix(base, SOOT, 0.3), sw=2)
+    """A place where the wallpaper has been torn away and the plaster shows:
+    a jagged edge, a shadow under the top edge and a scrap hanging loose."""
+    pts = []
+    count = 22
+    for k in range(count):
+        a = k * 2 * math.pi / count
+        rr = r * (rnd.uniform(0.85, 1.0) if k % 2 == 0 else rnd.uniform(0.62, 0.75))
+        pts.append((cx + rr * math.cos(a), cy + rr * 0.75 * math.sin(a)))
+    d.poly(pts, plaster, stroke=light(base, 0.35), sw=2.5)
+    d.stroke_path("M%s %s Q%s %s %s %s" % (round(cx - r * 0.8, 1), round(cy - r * 0.4, 1), round(cx, 1), round(cy - r * 0.85, 1),
+                                           round(cx + r * 0.8, 1), round(cy - r * 0.4, 1)), mix(plaster, SOOT, 0.25), sw=4,
+                  opacity=0.5)
     if bricks:
         for row in range(2):
             for col in range(2):
-                x = cx - r * 0.45 + col * r * 0.5 - (r * 0.25 if row else 0)
-                y = cy - r * 0.3 + row * r * 0.32
-                d.rect(x, y, r * 0.45, r * 0.26, light(TERRACOTTA, 0.3), rx=3, stroke=mix(TERRACOTTA, SOOT, 0.2), sw=1.5)
-    # the curled edge of the paper along the top of the patch
-    x0, y0 = pts[5]
-    x1, y1 = pts[7]
-    d.path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (
-        round(x0, 1), round(y0, 1), round((x0 + x1) / 2, 1), round(min(y0, y1) - 14, 1), round(x1, 1), round(y1, 1),
-        round((x0 + x1) / 2, 1), round(min(y0, y1) + 6, 1), round(x0, 1), round(y0, 1)),
-        light(base, 0.15), stroke=mix(base, SOOT, 0.3), sw=1.5)
+                x = cx - r * 0.45 + col * r * 0.5 - (r * 0.2 if row else 0)
+                y = cy - r * 0.22 + row * r * 0.3
+                d.rect(x, y, r * 0.44, r * 0.25, light(TERRACOTTA, 0.25), rx=3, stroke=mix(TERRACOTTA, SOOT, 0.2), sw=1.5)
+    # a scrap of paper hanging from the lower edge
+    bx, by = cx + r * 0.3, cy + r * 0.55
+    d.poly([(bx - r * 0.25, by), (bx + r * 0.2, by - 2), (bx + r * 0.05, by + r * 0.5), (bx - r * 0.12, by + r * 0.32)],
+           light(base, 0.12), stroke=mix(base, SOOT, 0.3), sw=1.5)
 
 
 def _crack_line(d, rnd, x, y, steps, color):
@@ -224,12 +230,12 @@ def _crack_line(d, rnd, x, y, steps, color):
 def _shabby_wall(seed, base, pattern):
     d = _doc(2.0, 2.0)
     rnd = random.Random(seed)
-    d.rect(0, 0, 400, 400, base, stroke="none")
+    d.rect(-4, -4, 408, 408, base, stroke="none")
     pattern(d)
     stain = mix(base, "#6E5436", 0.6)
     for cx, cy, r in ((110, 120, 46), (300, 290, 38), (250, 70, 28)):
         _water_stain(d, rnd, cx, cy, r, stain)
-    plaster = mix(base, GREY_DARK, 0.3)
+    plaster = mix(base, "#F3E6D3", 0.6)
     _torn_patch(d, rnd, 290, 150, 40, base, plaster, bricks=True)
     _torn_patch(d, rnd, 90, 300, 28, base, plaster)
     _crack_line(d, rnd, 180, 210, 6, mix(base, SOOT, 0.45))
@@ -251,7 +257,7 @@ def room_wall_shabby():
 def room_wall_fresh():
     d = _doc(1.0, 1.0)
     base = "#FBF1E3"
-    d.rect(0, 0, 200, 200, base, stroke="none")
+    d.rect(-4, -4, 208, 208, base, stroke="none")
     for x in (0, 50, 100, 150, 200):
         d.rect(x - 8, 0, 16, 200, light(MINT, 0.35), stroke="none")
         d.line(x - 8, -2, x - 8, 202, light(MINT, 0.1), sw=1.5)
@@ -277,7 +283,7 @@ def livingroom_wall_shabby():
 def livingroom_wall_fresh():
     d = _doc(1.0, 1.0)
     base = "#FCE9DC"
-    d.rect(0, 0, 200, 200, base, stroke="none")
+    d.rect(-4, -4, 208, 208, base, stroke="none")
     for p in range(-200, 401, 50):
         d.line(p, -2, p + 204, 202, light(ROSE, 0.45), sw=2)
         d.line(p + 204, -2, p, 202, light(ROSE, 0.45), sw=2)
@@ -291,11 +297,11 @@ def livingroom_wall_fresh():
 
 
 def _planks(d, base, seam, rows, offsets, knots, size=200):
-    d.rect(0, 0, size, size, base, stroke="none")
+    d.rect(-4, -4, size + 8, size + 8, base, stroke="none")
     h = size / rows
     for r in range(rows):
         y = r * h
-        d.rect(0, y + 3, size, h - 6, light(base, 0.08), stroke="none", opacity=0.6)
+        d.rect(-4, y + 3, size + 8, h - 6, light(base, 0.08), stroke="none", opacity=0.6)
         for x in offsets[r % len(offsets)]:
             d.line(x, y, x, y + h, seam, sw=2.5)
     _edge_lines(d, True, [r * h for r in range(rows + 1)], seam, 2.5, length=size)
@@ -334,7 +340,7 @@ def room_floor_fresh():
 
 def _tiles(d, a, b, grout, count=4, rnd=None):
     size = count * 50
-    d.rect(0, 0, size, size, grout, stroke="none")
+    d.rect(-4, -4, size + 8, size + 8, grout, stroke="none")
     for r in range(count):
         for c in range(count):
             color = a if (r + c) % 2 == 0 else b
@@ -366,7 +372,7 @@ def livingroom_floor_fresh():
 
 
 def _panels(d, base, trim, size=200):
-    d.rect(0, 0, size, size, base, stroke="none")
+    d.rect(-4, -4, size + 8, size + 8, base, stroke="none")
     for x in range(0, size + 1, 40):
         d.line(x, -2, x, size + 2, trim, sw=3)
         d.line(x + 6, -2, x + 6, size + 2, light(base, 0.25), sw=2)
@@ -391,8 +397,8 @@ def corridor_wall_fresh():
 
 def baseboard():
     d = _doc(1.0, 0.15)
-    d.rect(0, 0, 200, 30, WOOD, stroke="none")
-    d.rect(0, 0, 200, 7, WOOD_LIGHT, stroke="none")
+    d.rect(-4, -4, 208, 38, WOOD, stroke="none")
+    d.rect(-4, -4, 208, 11, WOOD_LIGHT, stroke="none")
     _edge_lines(d, True, [0, 30], dark(WOOD), 3)
     d.line(-2, 7, 202, 7, dark(WOOD), sw=1.5)
     return d

@@ -84,6 +84,9 @@ def main():
             continue
         if entry.get("space") not in ("world", "ui"):
             problems.append("%s: space must be world or ui" % key)
+        border = entry.get("border")
+        if border and (border[0] + border[2] >= entry["size"][0] or border[1] + border[3] >= entry["size"][1]):
+            problems.append("%s: nine-slice border %s leaves no middle" % (key, border))
         path = check_file(key, entry, problems)
         if not path:
             continue

@@ -181,6 +181,26 @@ UI_EXTRA = [
 ]
 
 
+# Nine-slice borders (left, top, right, bottom, in UI pixels) of the pictures
+# that stretch: the corners and rounded ends stay as drawn.
+BORDERS = {
+    "popup_panel": [70, 70, 70, 70],
+    "dialogue_box": [70, 70, 70, 70],
+    "button_green": [44, 44, 44, 44],
+    "button_orange": [44, 44, 44, 44],
+    "button_grey": [44, 44, 44, 44],
+    "coin_counter": [96, 48, 48, 48],
+    "item_cell": [32, 32, 32, 32],
+    "title_ribbon": [100, 40, 100, 40],
+    "tab_on": [30, 30, 30, 10],
+    "tab_off": [30, 30, 30, 10],
+    "speech_bubble": [160, 60, 60, 70],
+    "quest_complete_banner": [180, 50, 90, 50],
+    "level_gauge_frame": [28, 20, 28, 20],
+    "item_gauge_frame": [18, 14, 18, 14],
+}
+
+
 def write(rel_path, text):
     path = os.path.join(ART, rel_path)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -218,7 +238,7 @@ def main():
     for key, stem, draw, size, extras in HOUSE:
         own(key, "house", stem, draw, size, "world", extras)
     for key, draw, size in UI + UI_EXTRA + UI_PEOPLE:
-        own(key, "ui", key, draw, size, "ui")
+        own(key, "ui", key, draw, size, "ui", {"border": BORDERS[key]} if key in BORDERS else None)
 
     ordered = dict(sorted(manifest.items(), key=lambda kv: kv[0].lower()))
     lines = ["  %s: %s" % (json.dumps(key), json.dumps(entry, ensure_ascii=False)) for key, entry in ordered.items()]
