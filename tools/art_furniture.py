@@ -2,6 +2,9 @@
 little from above. Pictures are drawn at 200 px per world unit; the bottom
 edge of each picture is where the piece stands."""
 
+import math
+
+import art_ui
 from artkit import Doc, dark, light, mix
 from art_palette import *
 
@@ -125,7 +128,6 @@ def _pot_plant(d, cx, base_y, pot_w, pot_h, pot_color, leaf_color, height, flowe
     if flowers:
         for fx, fy in flowers:
             for k in range(5):
-                import math
                 a = k * 2 * math.pi / 5
                 d.circle(cx + fx + 7 * math.cos(a), top - fy + 7 * math.sin(a), 6, PINK, stroke=dark(PINK), sw=2)
             d.circle(cx + fx, top - fy, 4.5, YELLOW, stroke=dark(YELLOW), sw=2)
@@ -367,7 +369,6 @@ def livingroom_carpet():
     d.ellipse(200, 104, 150, 64, d.soft(LILAC, 0.25, 0.0), stroke=dark(LILAC), sw=2)
     d.ellipse(200, 104, 96, 38, CREAM, stroke=dark(LILAC), sw=2)
     d.ellipse(200, 104, 50, 18, d.soft(PINK), stroke=dark(PINK), sw=2)
-    import math
     for k in range(12):
         a = k * 2 * math.pi / 12
         d.circle(200 + 123 * math.cos(a), 104 + 51 * math.sin(a), 5, CREAM, stroke="none")
@@ -451,9 +452,13 @@ def _bench(d, color=WOOD):
 def workbench():
     d = _doc(1.0, 0.9)
     _bench(d)
-    d.rect(40, 60, 60, 12, WOOD_LIGHT, rx=4)
-    d.rect(140, 42, 10, 36, WOOD_DARK, rx=4)
-    d.rect(124, 34, 42, 16, d.soft(GREY), rx=4, stroke=dark(GREY))
+    # a plank, a hammer and a little toolbox
+    d.rect(22, 66, 70, 12, d.soft(WOOD_LIGHT), rx=4, stroke=dark(WOOD))
+    d.rect(118, 44, 62, 34, d.soft(CORAL), rx=6, stroke=dark(CORAL))
+    d.path("M134 44 L134 32 Q134 26 140 26 L158 26 Q164 26 164 32 L164 44", "none", stroke=dark(GREY), sw=5)
+    d.rect(118, 54, 62, 6, dark(CORAL, 0.2), stroke="none")
+    d.rect(143, 52, 12, 12, GOLD, rx=3, sw=2)
+    art_ui.icon_hammer(d, 64, 44, 0.6)
     return d
 
 
@@ -498,7 +503,6 @@ def wool_workbench():
     d.line(170, 80, 150, 30, WOOD_DARK, sw=5)
     d.circle(145, 42, 34, "none", stroke=WOOD, sw=6)
     for k in range(4):
-        import math
         a = k * math.pi / 4
         d.line(145 - 32 * math.cos(a), 42 - 32 * math.sin(a), 145 + 32 * math.cos(a), 42 + 32 * math.sin(a), WOOD_LIGHT, sw=3)
     d.circle(145, 42, 6, GOLD)

@@ -664,3 +664,66 @@ def random_ingredient():
     d.stroke_path("M98 84 Q98 70 110 70 Q122 70 122 82 Q122 92 110 96 L110 104", WHITE, sw=7)
     d.circle(110, 118, 4.5, WHITE, stroke="none")
     return d
+
+
+def prologue_background():
+    """The old house as the girl first finds it: faded, boarded up, overgrown."""
+    w, h = 2337, 1080
+    d = _doc(w, h)
+    d.rect(0, 0, w, h, d.linear([(0, "#C9D6DC"), (0.6, "#EDE3D6"), (1, "#F2E9DC")]), stroke="none")
+    for x, y, s in ((220, 180, 1.1), (900, 120, 0.8), (1560, 200, 1.0), (2040, 110, 0.7)):
+        _cloud(d, x, y, s, opacity=0.75)
+    _smooth_hills(d, w, h, 760, 40, "#C5CFB4", 0.8)
+    _smooth_hills(d, w, h, 880, 30, "#AFBF9C", 2.6)
+    _house_silhouette(d, 958, 560, 1.0, "#D8CCBD", "#B89C98", "#7E7A7E")
+    # boards nailed over the windows, a crooked door sign and tall grass
+    for wx in (1018, 1248):
+        for k, (dy, tilt) in enumerate(((92, -12), (124, 10))):
+            d.group("rotate(%s %s %s)" % (tilt, wx + 40, 560 + dy), lambda wx=wx, dy=dy: d.rect(
+                wx - 12, 560 + dy - 9, 104, 18, d.soft(WOOD), rx=4, stroke=dark(WOOD), sw=4))
+    d.group("rotate(-8 1168 690)", lambda: d.rect(1128, 676, 80, 30, d.soft(CREAM_DEEP), rx=5, stroke=dark(WOOD), sw=4))
+    d.stroke_path("M1000 600 l14 22 l-8 16 l16 26", "#8C7B6E", sw=4)
+    d.stroke_path("M1340 770 l-12 18 l8 14", "#8C7B6E", sw=4)
+    rnd = random.Random(5)
+    for _ in range(90):
+        x = rnd.uniform(0, w)
+        base = rnd.uniform(880, 1080)
+        tall = rnd.uniform(30, 80)
+        lean = rnd.uniform(-16, 16)
+        d.path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (
+            round(x - 6), round(base), round(x + lean * 0.5), round(base - tall * 0.6), round(x + lean), round(base - tall),
+            round(x + lean * 0.5 + 4), round(base - tall * 0.6), round(x + 6), round(base)),
+            rnd.choice(["#8FA77F", "#9DB38A", "#7F9A72"]), stroke="none")
+    return d
+
+
+def list_row():
+    d = _doc(1000, 170)
+    d.rect(6, 12, 988, 152, INK, rx=34, stroke="none", opacity=0.1)
+    d.rect(6, 6, 988, 152, d.linear([(0, WHITE), (1, CREAM)]), rx=34, stroke="#D5B48E")
+    d.rect(28, 14, 944, 12, WHITE, rx=6, stroke="none", opacity=0.6)
+    return d
+
+
+def loading_paw():
+    d = _doc(120, 120)
+    for k in range(8):
+        a = k * math.pi / 4
+        d.circle(60 + 42 * math.cos(a), 60 + 42 * math.sin(a), 9, ROSE, stroke=dark(ROSE), sw=3, opacity=0.3 + 0.7 * k / 7)
+    d.ellipse(60, 66, 15, 12, d.soft(ROSE), stroke=dark(ROSE), sw=3)
+    for dx, dy in ((-15, -6), (-6, -17), (6, -17), (15, -6)):
+        d.circle(60 + dx, 60 + dy, 5.5, d.soft(ROSE), stroke=dark(ROSE), sw=2.5)
+    return d
+
+
+def sunburst():
+    d = _doc(600, 600)
+    glow = d.radial([(0, YELLOW, 0.7), (0.6, YELLOW, 0.25), (1, YELLOW, 0)])
+    rays = 14
+    for k in range(rays):
+        a0 = k * 2 * math.pi / rays
+        a1 = a0 + math.pi / rays
+        d.poly([(300, 300), (300 + 300 * math.cos(a0), 300 + 300 * math.sin(a0)),
+                (300 + 300 * math.cos(a1), 300 + 300 * math.sin(a1))], light(YELLOW, 0.4), stroke="none", opacity=0.45)
+    d.circle(300, 300, 300, glow, stroke="none")
+    return d

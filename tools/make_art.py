@@ -178,6 +178,10 @@ UI_EXTRA = [
     ("item_gauge_frame", ui.item_gauge_frame, [200, 40]),
     ("item_gauge_fill", ui.item_gauge_fill, [190, 30]),
     ("random_ingredient", ui.random_ingredient, [150, 150]),
+    ("prologue_background", ui.prologue_background, [2337, 1080]),
+    ("list_row", ui.list_row, [1000, 170]),
+    ("loading_paw", ui.loading_paw, [120, 120]),
+    ("sunburst", ui.sunburst, [600, 600]),
 ]
 
 
@@ -198,6 +202,7 @@ BORDERS = {
     "quest_complete_banner": [180, 50, 90, 50],
     "level_gauge_frame": [28, 20, 28, 20],
     "item_gauge_frame": [18, 14, 18, 14],
+    "list_row": [40, 40, 40, 40],
 }
 
 
