@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "content/ItemSO.h"
+#include "house/FurnitureState.h"
+#include "platform/Component.h"
+#include "platform/EventList.h"
+
+class BrokenFurniture;
+class GameObject;
+class TrashManager;
+
+// One furniture slot of a room: locked, then trash, then broken, then the
+// real furniture. It owns its state and shows what the state calls for.
+class ChallengeFurniture : public Component {
+public:
+    GameObject* lockCanvas = nullptr;
+    const ItemSO* furnitureSO = nullptr;
+    // The scene gives the initial state; saved.
+    FurnitureState currentState = FurnitureState::DeActivated;
+    // The state the slot takes when its set opens.
+    FurnitureState originState = FurnitureState::DeActivated;
+    TrashManager* trashManager = nullptr;
+    BrokenFurniture* brokenFurniture = nullptr;
+    // Raised when the slot enters Placed; the set's completion check listens.
+    EventList<> onFurniturePlacedForData;
+
+    void Awake() override;
+
+    void SetState(FurnitureState newState);
+    void ActionForState();
+    void ShowLockState();
+    void ShowCleanableState();
+    void ShowRepairableState();
+    void ShowPlacedState();
+    void Hide();
+    void HideLock();
+    void SetLastTrasnIndex(int index);
+    int GetLastTrashIndex() const;
+};

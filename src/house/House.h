@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "content/ContentEnums.h"
+#include "platform/Component.h"
+#include "state/SaveData.h"
+
+class BrokenFurniture;
+class Room;
+class TrashManager;
+class WallAndFloor;
+
+struct RoomInfo {
+    RoomType roomType = RoomType::Room;
+    Room* room = nullptr;
+};
+
+struct HouseWallAndFloorInfo {
+    RoomType roomType = RoomType::Room;
+    ::WallAndFloor* WallAndFloor = nullptr;
+};
+
+// The rooms of the house with their walls and floors, and every broken piece
+// and trash pile (read only when a new game reserves their grid cells).
+class House : public Component {
+public:
+    std::vector<RoomInfo> roomContainer;
+    std::vector<HouseWallAndFloorInfo> wallAndFloorContainer;
+    std::vector<BrokenFurniture*> brokenFurnitures;
+    std::vector<TrashManager*> trashes;
+
+    // Only rooms saved as activated get their set states; the others keep
+    // what the scene shows.
+    void LoadAndApply(const std::vector<RoomState>& roomStates);
+    void LoadAndApplyWallAndFloor(const std::vector<HouseWallAndFloorState>& states);
+
+private:
+    Room* FindRoom(RoomType type) const;
+    ::WallAndFloor* FindWallAndFloor(RoomType type) const;
+};

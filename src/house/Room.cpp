@@ -1,0 +1,66 @@
+#include "house/Room.h"
+
+#include <string>
+
+#include "house/ChallengeFurniture.h"
+#include "interior/EditModeOnOffManager.h"
+#include "interior/TileDataManager.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+
+void Room::ActivateSet(int index)
+{
+    setContainer[index].ActiveFurniture();
+}
+
+void Room::ActivateSetAction(int index)
+{
+    StartSequence(setContainer[index].ActionActviateFurnitures());
+}
+
+// Each slot is shown at once in its saved state; a saved Placed raises the
+// slot's placed event as in play.
+void Room::ApplyActivatedSaveData(const std::vector<SetState>& setStates)
+{
+    isActivated = true;
+    if (LockState)
+        LockState->SetActive(false);
+    for (const SetState& setState : setStates) {
+        Set* set = FindSet(setState.setNumber);
+        if (!set) {
+            Log::Write("Room: no set " + std::to_string(setState.setNumber) + ", saved state skipped");
+            continue;
+        }
+        for (const ChallengeFurnitureState& slotState : setState.challengeFurnitureStates) {
+            ChallengeFurniture* slot = set->Find(slotState.id);
+            if (!slot) {
+                Log::Write("Room: set " + std::to_string(setState.setNumber) + " has no slot "
+                    + std::to_string(slotState.id) + ", saved state skipped");
+                continue;
+            }
+            slot->SetState(slotState.state);
+            slot->SetLastTrasnIndex(slotState.lastTrahsIndex);
+            slot->ActionForState();
+        }
+    }
+    RemoveInactiveTile();
+}
+
+Set* Room::FindSet(int32_t setNumber)
+{
+    for (Set& set : setContainer) {
+        if (set.setNumber == setNumber)
+            return &set;
+    }
+    return nullptr;
+}
+
+void Room::RemoveInactiveTile()
+{
+    const EditModeOnOffManager* editMode = EditModeOnOffManager::Instance;
+    if (!editMode || !editMode->tileDataManager || !anchor) {
+        Log::Write("Room: no tile queries or anchor, the inactive overlay stays");
+        return;
+    }
+    editMode->tileDataManager->RemoveInactiveTile(roomSize, anchor->Position());
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "content/ContentEnums.h"
+#include "house/Set.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "state/SaveData.h"
+
+class GameObject;
+
+// One room of the house with its sets of furniture slots, in opening order.
+class Room : public Component {
+public:
+    RoomType roomType = RoomType::Room;
+    // Saved.
+    bool isActivated = false;
+    // Drawn over the room while it is locked.
+    GameObject* LockState = nullptr;
+    std::vector<Set> setContainer;
+    // Width and height in grid cells (z unused) of the block of the inactive
+    // overlay that opens with the room, starting at the cell under the anchor.
+    Vector3Int roomSize;
+    GameObject* anchor = nullptr;
+
+    void ActivateSet(int index);
+    void ActivateSetAction(int index);
+    void ApplyActivatedSaveData(const std::vector<SetState>& setStates);
+
+private:
+    Set* FindSet(int32_t setNumber);
+    void RemoveInactiveTile();
+};

@@ -1,0 +1,62 @@
+#include "house/StageManager.h"
+
+#include "house/Room.h"
+#include "platform/Log.h"
+
+StageManager* StageManager::Instance = nullptr;
+
+StageManager::StageManager()
+{
+    Instance = this;
+}
+
+StageManager::~StageManager()
+{
+    if (Instance == this)
+        Instance = nullptr;
+}
+
+void StageManager::LoadAndApply(const StageInfo& stageInfo)
+{
+    currentRoomType = stageInfo.currentRoomType;
+    currenSetIndex = stageInfo.setIndex;
+}
+
+void StageManager::InitSaveFile()
+{
+    currentRoomType = RoomType::Room;
+    currenSetIndex = 0;
+}
+
+// FIXME: past the last set of the first room the analytics milestone of a
+// finished room is sent once the analytics sender joins.
+void StageManager::ActivateNextSet()
+{
+    targetRoom = FindRoom(currentRoomType);
+    if (!targetRoom) {
+        Log::Write("StageManager: no room of the current stage");
+        return;
+    }
+    if (HasSet(targetRoom))
+        targetRoom->ActivateSet(currenSetIndex);
+}
+
+void StageManager::ActivateNextSetActiopn()
+{
+    if (targetRoom && HasSet(targetRoom))
+        targetRoom->ActivateSetAction(currenSetIndex);
+}
+
+Room* StageManager::FindRoom(RoomType type) const
+{
+    for (Room* room : rooms) {
+        if (room && room->roomType == type)
+            return room;
+    }
+    return nullptr;
+}
+
+bool StageManager::HasSet(const Room* room) const
+{
+    return currenSetIndex >= 0 && currenSetIndex < static_cast<int32_t>(room->setContainer.size());
+}

@@ -1,0 +1,80 @@
+#include "onboarding/OnBoardManager.h"
+
+#include <string>
+
+#include "onboarding/OnBoardSet.h"
+#include "platform/Log.h"
+#include "state/GameManager.h"
+
+OnBoardManager* OnBoardManager::Instance = nullptr;
+
+OnBoardManager::OnBoardManager()
+{
+    Instance = this;
+}
+
+OnBoardManager::~OnBoardManager()
+{
+    if (Instance == this)
+        Instance = nullptr;
+}
+
+OnBoardSet* OnBoardManager::FindSet(OnBoardType type) const
+{
+    for (const OnBoardinfo& info : onBoardInfo) {
+        if (info.type == type)
+            return info.onBoardset;
+    }
+    return nullptr;
+}
+
+bool OnBoardManager::IsOnboardShouldActivate(OnBoardType type) const
+{
+    if (currentIdx >= static_cast<int32_t>(onboardOrder.size())) {
+        Log::Write("end OnboARD");
+        return false;
+    }
+    if (onboardOrder[currentIdx] != type) {
+        Log::Write("No right order");
+        return false;
+    }
+    const OnBoardSet* set = FindSet(type);
+    if (set && set->cleared) {
+        Log::Write("already cleared");
+        return false;
+    }
+    return true;
+}
+
+bool OnBoardManager::IsCurrentOnBoarding(OnBoardType type) const
+{
+    return type == currentOnBoard;
+}
+
+// FIXME: the cat's speech box with the stage's guide line joins the sequencer
+// with the tutorial itself; for now the stage is only marked as begun.
+void OnBoardManager::StartOnBoardButton(OnBoardType type)
+{
+    currentOnBoard = type;
+}
+
+// Cleared stages are marked first; the resume decision then reads the
+// player's tutorial flags, which the save cycle has restored before.
+void OnBoardManager::LoadAndApply(const std::vector<OnBoardingState>& states)
+{
+    for (const OnBoardingState& state : states) {
+        if (!state.cleared)
+            continue;
+        OnBoardSet* set = FindSet(state.type);
+        if (!set) {
+            Log::Write("OnBoardManager: no stage " + std::to_string(static_cast<int32_t>(state.type)) + ", cleared flag dropped");
+            continue;
+        }
+        set->cleared = true;
+    }
+    if (!GameManager::Instance) {
+        Log::Write("OnBoardManager: no GameManager, nothing shown");
+        return;
+    }
+    GameManager::Instance->OnboardShow();
+}

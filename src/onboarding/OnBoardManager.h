@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "content/ContentEnums.h"
+#include "platform/Component.h"
+#include "state/SaveData.h"
+
+class MenuManager;
+class OnBoardSet;
+
+struct OnBoardinfo {
+    OnBoardType type = OnBoardType::CLICK;
+    OnBoardSet* onBoardset = nullptr;
+};
+
+// The tutorial sequencer: which stage is due, which are cleared, and where a
+// returning player resumes.
+class OnBoardManager : public Component {
+public:
+    static OnBoardManager* Instance;
+
+    // One entry per stage type, in the order the save file lists them.
+    std::vector<OnBoardinfo> onBoardInfo;
+    OnBoardType currentOnBoard = OnBoardType::CLICK;
+    MenuManager* menuManager = nullptr;
+    std::vector<OnBoardType> onboardOrder;
+    // Position in onboardOrder of the next due stage; kept in memory only.
+    int32_t currentIdx = 0;
+
+    OnBoardManager();
+    ~OnBoardManager() override;
+
+    // Due when the stage is next in the order and not cleared yet.
+    bool IsOnboardShouldActivate(OnBoardType type) const;
+    bool IsCurrentOnBoarding(OnBoardType type) const;
+    void StartOnBoardButton(OnBoardType type);
+    void LoadAndApply(const std::vector<OnBoardingState>& states);
+
+private:
+    OnBoardSet* FindSet(OnBoardType type) const;
+};

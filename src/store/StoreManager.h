@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "content/ContentEnums.h"
+#include "platform/Component.h"
+#include "state/SaveData.h"
+
+class SellingItem;
+
+struct SellingItemInfo {
+    ItemType itemType = ItemType::None;
+    SellingItem* sellingItem = nullptr;
+};
+
+// The store's ingredient rows.
+class StoreManager : public Component {
+public:
+    std::vector<SellingItemInfo> sellingItemInfos;
+
+    // Opens the rows saved as open; the others keep their scene look.
+    void LoadAndApply(const std::vector<SellingItemState>& states);
+};
