@@ -76,7 +76,7 @@ def marimba(note, seconds=0.9, decay=0.28):
 
 
 def bell(freq, seconds=0.8, decay=0.3):
-    return tone(freq, seconds, [(1, 1.0, 1.0), (2.76, 0.4, 0.5), (5.4, 0.18, 0.3), (8.9, 0.06, 0.2)], decay, 0.002)
+    return tone(freq, seconds, [(1, 1.0, 1.0), (2.76, 0.35, 0.5), (5.4, 0.12, 0.3), (8.9, 0.03, 0.2)], decay, 0.002)
 
 
 def pad(notes, seconds, level=1.0):
@@ -142,6 +142,9 @@ def sweep(f0, f1, seconds, decay, shape=1.0):
         f = f0 + (f1 - f0) * t ** shape
         phase += TAU * f / RATE
         out.append(math.sin(phase) * math.exp(-i / RATE / decay) * min(1.0, i / (0.003 * RATE)))
+    fade = min(count, int(0.012 * RATE))
+    for i in range(fade):
+        out[count - 1 - i] *= i / fade
     return out
 
 
