@@ -22,7 +22,7 @@ TEST(ContentTables, EnumNamesRoundTripAndUnknownNamesGiveNothing)
     EXPECT_EQ(EnumToName(static_cast<QuestBehavior>(42)), "");
 }
 
-TEST(ContentTables, ANewItemDefinitionHasTheDesignDefaults)
+TEST(ContentTables, ANewItemDefinitionIsAFloorInventoryItemMadeByCrafting)
 {
     const ItemSO item;
     EXPECT_EQ(item.itemCategory, ItemCategory::Inventory);
