@@ -129,8 +129,11 @@ def _crack(d, points, width):
     d.stroke_path(dpath, SOOT, sw=width)
 
 
-def broken_marks(d, w, h):
-    """Cracks, dust and a cobweb over a picture of size w x h."""
+def broken_marks(d, w, h, kind="standing"):
+    """Cracks, dust and cobwebs over a picture of size w x h.
+    kind: "standing" (stands on the floor), "wall" (hangs on a wall) or
+    "flat" (lies on the floor, like a rug): only standing pieces gather dust
+    bunnies at their feet, and flat ones get no cobwebs."""
     s = min(w, h) / 200.0
     cx, cy = w * 0.42, h * 0.45
     _crack(d, [(cx - 30 * s, cy - 26 * s), (cx - 12 * s, cy - 8 * s), (cx - 20 * s, cy + 6 * s), (cx + 4 * s, cy + 26 * s)],
@@ -141,11 +144,13 @@ def broken_marks(d, w, h):
            2.6 * s)
     for fx, fy, r in ((0.3, 0.3, 14), (0.62, 0.4, 10), (0.5, 0.7, 16), (0.78, 0.22, 9)):
         d.ellipse(w * fx, h * fy, r * s * 1.4, r * s, GREY_DARK, stroke="none", opacity=0.22)
-    _cobweb(d, 2, 2, 70 * s)
-    _cobweb(d, w - 2, 2, 46 * s, flip=-1)
-    # dust bunnies on the floor
-    for fx, r in ((0.16, 13), (0.86, 10)):
-        d.ellipse(w * fx, h - r * s * 0.9, r * s * 1.6, r * s * 0.8, GREY, stroke=GREY_DARK, sw=1.5 * s, opacity=0.85)
+    if kind != "flat":
+        _cobweb(d, 2, 2, min(70 * s, w * 0.45))
+        if w >= 150:
+            _cobweb(d, w - 2, 2, 46 * s, flip=-1)
+    if kind == "standing":
+        for fx, r in ((0.16, 13), (0.86, 10)):
+            d.ellipse(w * fx, h - r * s * 0.9, r * s * 1.6, r * s * 0.8, GREY, stroke=GREY_DARK, sw=1.5 * s, opacity=0.85)
 
 
 def broken_overlay():
@@ -154,11 +159,11 @@ def broken_overlay():
     return d
 
 
-def add_broken_overlay(svg_text):
+def add_broken_overlay(svg_text, kind="standing"):
     m = re.search(r'viewBox="0 0 ([\d.]+) ([\d.]+)"', svg_text)
     w, h = float(m.group(1)), float(m.group(2))
     d = Doc(w, h, id_prefix="b")
-    broken_marks(d, w, h)
+    broken_marks(d, w, h, kind)
     extra_defs = "".join(d.defs)
     body = "".join(d.body)
     if extra_defs:

@@ -36,12 +36,13 @@ def light(color, amount=0.3):
     return mix(color, "#FFFFFF", amount)
 
 
-def grey_out(color, dusty="#8E8780"):
-    """Greyed, dusty version of a colour, for the broken look of furniture."""
+def grey_out(color, dusty="#9A8E82"):
+    """Faded, dusty version of a colour, for the broken look of furniture:
+    mostly grey, with a little of its hue left so the piece stays readable."""
     r, g, b = _rgb(color)
     lum = 0.3 * r + 0.59 * g + 0.11 * b
     grey = _hex((lum, lum, lum))
-    return mix(mix(color, grey, 0.8), dusty, 0.25)
+    return mix(mix(color, grey, 0.7), dusty, 0.25)
 
 
 def grey_svg(text):

@@ -51,6 +51,14 @@ FURNITURE = [
     ("LivingRoom_Light", "livingroom_light", fu.pendant_light, [0.5, 0.9]),
 ]
 
+# How a broken piece gathers dirt: hanging pieces get no dust at their feet,
+# pieces lying flat no cobwebs.
+BROKEN_KIND = {
+    "Room_Window": "wall", "LivingRoom_Clock": "wall", "LivingRoom_Light": "wall",
+    "Room_Wall": "wall", "LivingRoom_Wall": "wall",
+    "Room_Rug": "flat", "LivingRoom_Carpet": "flat", "Room_Floor": "flat", "LivingRoom_Floor": "flat",
+}
+
 BENCHES = [
     ("WorkBench", "workbench", fu.workbench, [1.0, 0.9]),
     ("Wood_WorkBench", "wood_workbench", fu.wood_workbench, [1.0, 0.9]),
@@ -228,7 +236,7 @@ def main():
     for key, stem, draw, size in FURNITURE:
         text = own(key, "furniture", stem, draw, size, "world")
         # The broken look: the same drawing greyed and dusty, with cracks.
-        broken = ho.add_broken_overlay(grey_svg(text))
+        broken = ho.add_broken_overlay(grey_svg(text), BROKEN_KIND.get(key, "standing"))
         rel = "svg/broken/%s_broken.svg" % stem
         write(rel, broken)
         manifest[key + "_Broken"] = {"svg": rel, "size": size, "space": "world"}
