@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/Component.h"
+
+class Button;
+class GameObject;
+
+// The close button of a popup. Subclasses that must tidy up first override
+// Close and end by calling this one.
+class ClosePopUp : public Component {
+public:
+    Button* closeButton = nullptr;
+    GameObject* targetClose = nullptr;
+
+    void Awake() override;
+    virtual void Close();
+};
