@@ -18,16 +18,18 @@ def _doc(w, h, sw=3):
 # ---- trash -----------------------------------------------------------------
 
 def _crumple(d, cx, cy, r, color=PAPER):
+    """A crumpled ball of paper."""
     pts = []
-    for k in range(10):
-        a = k * 2 * math.pi / 10
-        rr = r * (1.0 if k % 2 == 0 else 0.84)
+    for k in range(12):
+        a = k * 2 * math.pi / 12
+        rr = r * (1.0, 0.86, 0.95)[k % 3]
         pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    d.poly(pts, d.soft(color, 0.05, 0.1), stroke=dark(color), sw=2)
-    d.stroke_path("M%s %s Q%s %s %s %s" % (cx - r * 0.6, cy - r * 0.2, cx - r * 0.1, cy + r * 0.1, cx + r * 0.2, cy - r * 0.5),
-                  dark(color, 0.3), sw=1.5)
-    d.stroke_path("M%s %s Q%s %s %s %s" % (cx - r * 0.3, cy + r * 0.6, cx + r * 0.1, cy + r * 0.2, cx + r * 0.6, cy + r * 0.3),
-                  dark(color, 0.3), sw=1.5)
+    d.poly(pts, d.soft(color, 0.05, 0.12), stroke=dark(color), sw=2)
+    crease = dark(color, 0.22)
+    for a0 in (0.4, 2.3, 4.2):
+        x0, y0 = cx + r * 0.85 * math.cos(a0), cy + r * 0.85 * math.sin(a0)
+        d.stroke_path("M%s %s L%s %s L%s %s" % (round(x0, 1), round(y0, 1), round(cx + r * 0.2 * math.cos(a0 + 1), 1),
+                                                round(cy + r * 0.2 * math.sin(a0 + 1), 1), round(cx, 1), round(cy, 1)), crease, sw=1.3)
 
 
 def trash_1():
@@ -48,21 +50,34 @@ def trash_1():
     return d
 
 
+def _box(d, x, y, w, h, color, open_flaps=False):
+    """A cardboard box seen from the front and a little from above."""
+    top = 14
+    d.rect(x, y, w, h, d.soft(color, 0.08, 0.1), rx=3, stroke=dark(color))
+    d.poly([(x, y), (x + w, y), (x + w - 8, y - top), (x + 8, y - top)], d.soft(light(color, 0.2), 0.05, 0.0),
+           stroke=dark(color))
+    if open_flaps:
+        d.poly([(x + 8, y - top), (x - 6, y - top - 16), (x + w / 2 - 4, y - top - 12), (x + w / 2, y - top)],
+               d.soft(light(color, 0.12)), stroke=dark(color))
+        d.poly([(x + w - 8, y - top), (x + w + 8, y - top - 18), (x + w / 2 + 6, y - top - 10), (x + w / 2, y - top)],
+               d.soft(light(color, 0.08)), stroke=dark(color))
+        d.poly([(x + 10, y - 2), (x + w - 10, y - 2), (x + w - 14, y - top + 3), (x + 14, y - top + 3)], dark(color, 0.1),
+               stroke="none", opacity=0.8)
+    else:
+        d.poly([(x + w / 2 - 7, y), (x + w / 2 + 7, y), (x + w / 2 + 6, y - top), (x + w / 2 - 6, y - top)],
+               light(YELLOW, 0.45), stroke="none", opacity=0.9)
+        d.rect(x + w / 2 - 7, y, 14, h * 0.3, light(YELLOW, 0.45), stroke="none", opacity=0.9)
+    d.line(x + 8, y + h * 0.65, x + w * 0.35, y + h * 0.65, dark(color, 0.25), sw=2)
+
+
 def trash_2():
-    """Two crooked cardboard boxes with tape."""
+    """Two crooked cardboard boxes and a paper ball."""
     d = _doc(0.55, 0.55)
     box = mix(WOOD_LIGHT, YELLOW, 0.15)
-    d.shadow(55, 102, 50, 6, opacity=0.2)
-    d.poly([(10, 56), (86, 52), (90, 102), (14, 104)], d.soft(box, 0.1, 0.1), stroke=dark(box))
-    d.line(48, 54, 52, 103, light(box, 0.4), sw=8)
-    d.group("rotate(-9 56 40)", lambda: (
-        d.rect(26, 18, 60, 38, d.soft(light(box, 0.1), 0.1, 0.08), rx=3, stroke=dark(box)),
-        d.poly([(26, 18), (16, 6), (44, 10), (56, 18)], d.soft(light(box, 0.2)), stroke=dark(box)),
-        d.poly([(86, 18), (98, 8), (74, 6), (60, 18)], d.soft(light(box, 0.15)), stroke=dark(box)),
-        d.line(36, 34, 50, 34, dark(box), sw=2),
-    ))
+    d.shadow(55, 104, 50, 6, opacity=0.2)
+    _box(d, 10, 62, 76, 42, box)
+    d.group("rotate(-8 56 48)", lambda: _box(d, 28, 38, 54, 26, light(box, 0.06), open_flaps=True))
     _crumple(d, 96, 96, 9)
-    d.stroke_path("M20 76 L34 88 M26 70 L40 82", dark(box), sw=2, opacity=0.6)
     return d
 
 
@@ -75,7 +90,8 @@ def trash_3():
     for x, y, c in ((30, 56, GREY_DARK), (58, 50, WOOD), (84, 54, GREY_DARK), (70, 60, ROSE), (46, 60, GREY_DARK)):
         d.circle(x, y, 3, c, stroke="none")
     _crumple(d, 88, 42, 10)
-    d.poly([(40, 34), (58, 28), (56, 40)], PAPER, stroke=dark(CREAM), sw=2)
+    d.poly([(36, 38), (52, 30), (60, 38), (44, 46)], PAPER, stroke=dark(CREAM), sw=2)
+    d.line(42, 40, 54, 35, GREY, sw=1.5)
     d.line(8, 22, 24, 16, GREY, sw=2, opacity=0.6)
     d.circle(104, 18, 3, GREY, stroke="none", opacity=0.6)
     d.circle(14, 36, 2.5, GREY, stroke="none", opacity=0.6)
