@@ -396,20 +396,24 @@ def cancel_button():
 
 
 def hand_pointer():
+    """A hand pointing up with its index finger, the tip at the top left."""
     d = _doc(120, 150)
     skin = "#FFE3CC"
     out = dark(skin, 0.5)
-    d.rect(38, 118, 58, 28, d.soft(SKY), rx=8, stroke=dark(BLUE))
-    d.path("M30 86 Q18 70 24 62 Q32 56 42 70 L44 74 Z", d.soft(skin), stroke=out)
-    d.rect(40, 6, 22, 84, d.soft(skin, 0.1, 0.03), rx=11, stroke=out)
-    d.path("M36 70 Q36 58 50 58 L92 60 Q104 62 104 76 L104 100 Q104 124 80 124 L56 124 Q36 124 36 104 Z", d.soft(skin, 0.1, 0.03),
-           stroke=out)
-    for x in (62, 76, 90):
-        d.rect(x - 7, 56, 16, 30, d.soft(skin, 0.1, 0.03), rx=8, stroke=out)
-    d.rect(40, 6, 22, 70, skin, rx=11, stroke="none")
-    d.path("M40 70 L40 16 Q40 6 51 6 Q62 6 62 16 L62 70", "none", stroke=out)
-    d.ellipse(51, 18, 6, 5, WHITE, stroke="none", opacity=0.6)
-    d.ellipse(70, 104, 8, 5, PINK, stroke="none", opacity=0.6)
+    d.rect(40, 118, 58, 28, d.soft(SKY), rx=8, stroke=dark(BLUE))
+    d.rect(36, 6, 24, 90, d.soft(skin, 0.1, 0.03), rx=12, stroke=out)
+    # the curled fingers, then the palm over their lower half
+    for x in (66, 80, 94):
+        d.rect(x - 7, 54, 15, 34, d.soft(skin, 0.1, 0.03), rx=7.5, stroke=out)
+    d.path("M32 74 Q32 62 44 62 L104 64 L104 100 Q104 124 80 124 L58 124 Q32 124 32 100 Z", d.soft(skin, 0.1, 0.03), stroke=out)
+    for x in (66, 80, 94):
+        d.rect(x - 6, 60, 13, 12, skin, rx=6, stroke="none")
+    d.rect(37.5, 40, 21, 36, skin, rx=10, stroke="none")
+    d.stroke_path("M60 70 L60 62", out, sw=3)
+    # the thumb folded across the palm
+    d.path("M34 84 Q46 78 60 84 Q66 90 58 96 Q46 98 36 94 Z", d.soft(skin, 0.05, 0.05), stroke=out, sw=3)
+    d.ellipse(48, 18, 6, 5, WHITE, stroke="none", opacity=0.6)
+    d.ellipse(80, 108, 8, 5, PINK, stroke="none", opacity=0.6)
     return d
 
 
