@@ -86,3 +86,68 @@ def girl_portrait():
     d = Doc(120, 131, stroke_width=3)
     _girl(d)
     return d
+
+
+FUR = "#F7B872"
+FUR_DARK = "#E0914A"
+CREAM_FUR = "#FFF1DC"
+
+
+def _cat(d, ox=0, oy=0):
+    """A round orange tabby sitting and facing us; feet at (ox + 70, oy + 116)."""
+    x = lambda v: ox + v  # noqa: E731
+    y = lambda v: oy + v  # noqa: E731
+    d.shadow(x(70), y(112), 44, 5)
+    # tail curling round on the right
+    d.path("M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z" % (
+        x(96), y(108), x(132), y(110), x(128), y(80), x(126), y(66), x(116), y(70),
+        x(120), y(82), x(118), y(96), x(104), y(98), x(96), y(108)), d.soft(FUR), stroke=dark(FUR))
+    d.stroke_path("M%s %s Q%s %s %s %s" % (x(118), y(74), x(124), y(72), x(126), y(78)), FUR_DARK, sw=4)
+    # body
+    d.path("M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z" % (
+        x(36), y(112), x(30), y(76), x(46), y(62), x(70), y(54), x(94), y(62), x(110), y(76), x(104), y(112)),
+        d.soft(FUR, 0.12, 0.04), stroke=dark(FUR))
+    d.path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (x(54), y(110), x(50), y(76), x(70), y(70), x(90), y(76), x(86), y(110)),
+           d.soft(CREAM_FUR, 0.0, 0.04), stroke="none")
+    # front paws
+    for px in (56, 84):
+        d.ellipse(x(px), y(110), 12, 8, d.soft(CREAM_FUR), stroke=dark(FUR), sw=2.5)
+        d.line(x(px - 3), y(107), x(px - 3), y(113), dark(FUR, 0.3), sw=1.5)
+        d.line(x(px + 3), y(107), x(px + 3), y(113), dark(FUR, 0.3), sw=1.5)
+    # ears
+    for sgn in (-1, 1):
+        d.poly([(x(70 + sgn * 14), y(20)), (x(70 + sgn * 36), y(2)), (x(70 + sgn * 40), y(34))], d.soft(FUR), stroke=dark(FUR))
+        d.poly([(x(70 + sgn * 22), y(20)), (x(70 + sgn * 34), y(10)), (x(70 + sgn * 36), y(28))], light(PINK, 0.2),
+               stroke="none")
+    # head
+    d.ellipse(x(70), y(40), 42, 34, d.soft(FUR, 0.15, 0.03), stroke=dark(FUR))
+    for k in (-1, 0, 1):
+        d.stroke_path("M%s %s L%s %s" % (x(70 + k * 9), y(8 + abs(k) * 2), x(70 + k * 7), y(18 + abs(k) * 2)), FUR_DARK, sw=4)
+    for sgn in (-1, 1):
+        d.stroke_path("M%s %s L%s %s" % (x(70 + sgn * 40), y(36), x(70 + sgn * 30), y(38)), FUR_DARK, sw=4)
+    d.ellipse(x(70), y(54), 18, 12, CREAM_FUR, stroke="none")
+    # face
+    for ex in (54, 86):
+        d.ellipse(x(ex), y(42), 5, 6.5, INK, stroke="none")
+        d.circle(x(ex + 1.6), y(39.5), 1.8, WHITE, stroke="none")
+    d.path("M%s %s L%s %s L%s %s Z" % (x(66), y(50), x(74), y(50), x(70), y(55)), ROSE, stroke=dark(ROSE), sw=1.5)
+    d.stroke_path("M%s %s Q%s %s %s %s Q%s %s %s %s" % (x(62), y(57), x(66), y(61), x(70), y(56), x(74), y(61), x(78), y(57)),
+                  INK, sw=2)
+    for bx in (46, 94):
+        d.ellipse(x(bx), y(52), 6, 3.5, PINK, stroke="none", opacity=0.75)
+    for sgn in (-1, 1):
+        for k in (-1, 1):
+            d.line(x(70 + sgn * 24), y(54 + k * 3), x(70 + sgn * 44), y(52 + k * 6), dark(FUR, 0.3), sw=1.5)
+
+
+def cat():
+    d = Doc(140, 120, stroke_width=3)
+    _cat(d, oy=3)
+    return d
+
+
+def cat_portrait():
+    """The cat's head and shoulders in the dialogue's 656 x 460 frame."""
+    d = Doc(140, 98, stroke_width=3)
+    _cat(d, oy=4)
+    return d

@@ -67,9 +67,7 @@ BENCHES = [
 ]
 
 # Dialogue portraits (UI pixels); the girl's is our own drawing, cropped.
-PORTRAITS = [
-    ("Cat_Portrait", "1f431", [656, 656]),
-]
+PORTRAITS = []
 
 # Items shown with a Twemoji icon: key -> code point (file name stem).
 TWEMOJI_ITEMS = [
@@ -79,7 +77,6 @@ TWEMOJI_ITEMS = [
     ("Apple", "1f34e", [0.4, 0.4]),
     ("Recipe", "1f4dc", [0.4, 0.4]),
     ("Key", "1f511", [0.4, 0.4]),
-    ("Cat", "1f408", [0.7, 0.7]),
 ]
 
 ITEMS = [
@@ -100,12 +97,14 @@ ITEMS = [
     ("Paper", "paper", it.paper, [0.4, 0.4]),
     ("Brick", "brick", it.brick, [0.4, 0.4]),
     ("Girl", "girl", pe.girl, [0.6, 1.0]),
+    ("Cat", "cat", pe.cat, [0.7, 0.6]),
     ("girl_clean", "girl_clean", pe.girl_clean, [0.9, 1.0]),
     ("girl_fix", "girl_fix", pe.girl_fix, [0.9, 1.0]),
 ]
 
 UI_PEOPLE = [
     ("Girl_Portrait", pe.girl_portrait, [716, 783]),
+    ("Cat_Portrait", pe.cat_portrait, [656, 460]),
 ]
 
 # The house: trash, overlays, walls and floors, edit-mode cells and effects.
