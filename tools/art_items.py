@@ -2,6 +2,7 @@
 
 import math
 
+import art_ui
 from artkit import Doc, dark, light, mix
 from art_palette import *
 
@@ -208,4 +209,76 @@ def paper():
     d.path("M54 12 L54 22 L64 22 Z", CREAM_DEEP, stroke=dark(CREAM_DEEP), sw=2)
     for y in (30, 40, 50):
         d.line(28, y, 56, y, light(BLUE, 0.2), sw=2.5)
+    return d
+
+
+def gem():
+    d = _doc(0.4, 0.4)
+    d.shadow(40, 70, 24, 4)
+    g = "#9FD3F2"
+    d.poly([(20, 26), (30, 14), (50, 14), (60, 26), (40, 66)], d.linear([(0, light(g, 0.3)), (1, mix(g, BLUE, 0.5))]),
+           stroke=dark(BLUE))
+    d.poly([(20, 26), (60, 26), (40, 66)], mix(g, BLUE, 0.25), stroke=dark(BLUE), sw=2)
+    d.poly([(30, 14), (40, 26), (50, 14)], light(g, 0.45), stroke=dark(BLUE), sw=2)
+    d.line(30, 26, 40, 66, dark(BLUE, 0.1), sw=1.5)
+    d.line(50, 26, 40, 66, dark(BLUE, 0.1), sw=1.5)
+    d.line(26, 24, 32, 18, WHITE, sw=3, opacity=0.8)
+    _twinkle(d, 62, 14, 6)
+    return d
+
+
+def lightning():
+    d = _doc(0.4, 0.4)
+    d.shadow(40, 70, 22, 4)
+    d.poly([(46, 6), (18, 44), (36, 44), (30, 72), (62, 30), (44, 30)], d.linear([(0, light(YELLOW, 0.3)), (1, GOLD)]),
+           stroke=dark(GOLD))
+    d.line(42, 14, 30, 32, WHITE, sw=3, opacity=0.7)
+    return d
+
+
+def exp_star():
+    d = _doc(0.4, 0.4)
+    d.shadow(40, 70, 24, 4)
+    art_ui.icon_star(d, 40, 40, 30, d.linear([(0, light(YELLOW, 0.3)), (1, GOLD)]), dark(GOLD), 2.5, inner=0.55)
+    art_ui.icon_star(d, 40, 42, 14, light(YELLOW, 0.55), "none", 0, inner=0.55)
+    _twinkle(d, 66, 14, 6)
+    _twinkle(d, 12, 62, 5)
+    return d
+
+
+def apple():
+    d = _doc(0.4, 0.4)
+    d.shadow(40, 72, 24, 4)
+    d.path("M40 24 Q54 14 64 26 Q72 40 62 58 Q52 72 40 64 Q28 72 18 58 Q8 40 16 26 Q26 14 40 24 Z",
+           d.linear([(0, light(RED, 0.2)), (1, mix(RED, CORAL, 0.2))]), stroke=dark(RED))
+    d.line(40, 24, 42, 10, WOOD_DARK, sw=3.5)
+    d.path("M43 16 Q52 6 60 12 Q52 20 43 16 Z", LEAF, stroke=dark(LEAF), sw=2)
+    d.ellipse(26, 34, 5, 8, WHITE, stroke="none", opacity=0.55)
+    return d
+
+
+def recipe():
+    d = _doc(0.4, 0.4)
+    d.shadow(40, 72, 28, 4)
+    paper = "#FFF0CF"
+    d.rect(16, 14, 48, 52, d.soft(paper, 0.1, 0.05), rx=4, stroke=dark(paper))
+    d.rect(10, 8, 60, 12, d.soft(WOOD_LIGHT), rx=6, stroke=dark(WOOD))
+    d.rect(10, 60, 60, 12, d.soft(WOOD_LIGHT), rx=6, stroke=dark(WOOD))
+    for y in (30, 38, 46):
+        d.line(24, y, 56, y, light(WOOD, 0.2), sw=2.5)
+    _paw(d, 50, 52, 9, ROSE)
+    return d
+
+
+def key():
+    d = _doc(0.4, 0.4)
+    d.shadow(40, 72, 26, 4)
+    d.group("rotate(-35 40 40)", lambda: (
+        d.rect(34, 30, 40, 10, d.soft(GOLD), rx=4, stroke=dark(GOLD)),
+        d.rect(60, 38, 7, 12, d.soft(GOLD), rx=2, stroke=dark(GOLD), sw=2),
+        d.rect(50, 38, 6, 9, d.soft(GOLD), rx=2, stroke=dark(GOLD), sw=2),
+        d.circle(24, 35, 16, d.soft(GOLD), stroke=dark(GOLD)),
+        d.circle(24, 35, 6, CREAM, stroke=dark(GOLD), sw=2),
+    ))
+    d.ellipse(22, 38, 4, 6, WHITE, stroke="none", opacity=0.5)
     return d

@@ -3,8 +3,9 @@
 art/manifest.json.
 
 Run from anywhere: python3 tools/make_art.py
-Each sprite key of the manifest names either one of our drawings or a Twemoji
-code point (those pictures are installed at build time, never committed).
+Each sprite key of the manifest names one of our drawings. (The manifest may
+also name a Twemoji code point; those pictures are installed at build time and
+never committed. None is used at present.)
 """
 
 import json
@@ -66,19 +67,7 @@ BENCHES = [
     ("Wool_WorkBench", "wool_workbench", fu.wool_workbench, [1.0, 0.9]),
 ]
 
-# Dialogue portraits (UI pixels); the girl's is our own drawing, cropped.
-PORTRAITS = []
-
 # Items shown with a Twemoji icon: key -> code point (file name stem).
-TWEMOJI_ITEMS = [
-    ("Gem", "1f48e", [0.4, 0.4]),
-    ("Lighting", "26a1", [0.4, 0.4]),
-    ("EXP", "1f31f", [0.4, 0.4]),
-    ("Apple", "1f34e", [0.4, 0.4]),
-    ("Recipe", "1f4dc", [0.4, 0.4]),
-    ("Key", "1f511", [0.4, 0.4]),
-]
-
 ITEMS = [
     ("Coin", "coin", it.coin, [0.35, 0.35]),
     ("Coin_2", "coin_2", it.coin_2, [0.42, 0.42]),
@@ -96,6 +85,12 @@ ITEMS = [
     ("Metal", "metal", it.metal, [0.4, 0.4]),
     ("Paper", "paper", it.paper, [0.4, 0.4]),
     ("Brick", "brick", it.brick, [0.4, 0.4]),
+    ("Gem", "gem", it.gem, [0.4, 0.4]),
+    ("Lighting", "lightning", it.lightning, [0.4, 0.4]),
+    ("EXP", "exp", it.exp_star, [0.4, 0.4]),
+    ("Apple", "apple", it.apple, [0.4, 0.4]),
+    ("Recipe", "recipe", it.recipe, [0.4, 0.4]),
+    ("Key", "key", it.key, [0.4, 0.4]),
     ("Girl", "girl", pe.girl, [0.6, 1.0]),
     ("Cat", "cat", pe.cat, [0.7, 0.6]),
     ("girl_clean", "girl_clean", pe.girl_clean, [0.9, 1.0]),
@@ -241,10 +236,6 @@ def main():
         manifest[key + "_Broken"] = {"svg": rel, "size": size, "space": "world"}
     for key, stem, draw, size in BENCHES:
         own(key, "furniture", stem, draw, size, "world")
-    for key, code, size in TWEMOJI_ITEMS:
-        manifest[key] = {"twemoji": code, "size": size, "space": "world"}
-    for key, code, size in PORTRAITS:
-        manifest[key] = {"twemoji": code, "size": size, "space": "ui"}
     for key, stem, draw, size in ITEMS:
         own(key, "items", stem, draw, size, "world")
     for key, stem, draw, size, extras in HOUSE:
