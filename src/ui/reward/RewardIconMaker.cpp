@@ -4,8 +4,24 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/pool/ObjectPool.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "player/UI_RewardItem.h"
 #include "ui/pool/ObjectPoolMaker.h"
 #include "ui/reward/FloatingRewardIcon.h"
+
+void RewardIconMaker::ShowRewardEffect(const std::vector<UI_RewardItem*>& uI_RewardItems)
+{
+    std::vector<RewardIconEffectDTO> entries;
+    for (const UI_RewardItem* row : uI_RewardItems) {
+        if (!row || !row->gameObject->ActiveInHierarchy() || !row->image)
+            continue;
+        auto* rect = row->image->gameObject->GetComponent<RectTransform>();
+        Vector2 start = rect ? rect->ScreenRect().Center() : Vector2 {};
+        entries.push_back({ row->image->sprite, row->itemCategory, start });
+    }
+    MakeIcons(entries);
+}
 
 void RewardIconMaker::MakeIcons(const std::vector<RewardIconEffectDTO>& rewardDTO)
 {

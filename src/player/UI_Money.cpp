@@ -1,0 +1,59 @@
+#include "player/UI_Money.h"
+
+#include <string>
+
+#include "onboarding/OnBoardManager.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/ui/Text.h"
+#include "player/Player.h"
+#include "player/PlayerResource.h"
+#include "state/GameManager.h"
+#include "ui/effect/GetAnimator.h"
+
+void UI_Money::Awake()
+{
+    if (!player || !player->playerResource) {
+        Log::Write("UI_Money: " + gameObject->name + " has no player balance to show");
+        return;
+    }
+    playerResource = player->playerResource;
+    moneyListener = playerResource->onMoneyChanged.AddListener([this] { UpdateMoneyView(); });
+}
+
+void UI_Money::Start()
+{
+    ShowMoney();
+}
+
+void UI_Money::OnDestroy()
+{
+    if (playerResource && moneyListener)
+        playerResource->onMoneyChanged.RemoveListener(moneyListener);
+}
+
+void UI_Money::UpdateMoneyView()
+{
+    StartCleanAlarmIfDue();
+    ShowMoney();
+    if (getAnimator)
+        getAnimator->PlayAnimationWithSound();
+}
+
+void UI_Money::ShowMoney()
+{
+    if (moneyAmount && playerResource)
+        moneyAmount->text = std::to_string(playerResource->money);
+}
+
+// The first coins of the tutorial lead to the cleaning step.
+void UI_Money::StartCleanAlarmIfDue() const
+{
+    if (GameManager::Instance && GameManager::Instance->OnBOardPass())
+        return;
+    OnBoardManager* onBoard = OnBoardManager::Instance;
+    if (!onBoard)
+        return;
+    if (onBoard->IsOnboardShouldActivate(OnBoardType::CLEAN_ALARM) && !onBoard->IsCurrentOnBoarding(OnBoardType::CLEAN_ALARM))
+        onBoard->StartOnBoardButton(OnBoardType::CLEAN_ALARM);
+}
