@@ -6,5 +6,7 @@ source "$(dirname "$0")/setup.sh"
 
 nyangjip_install_packages
 build_dir=${NYANGJIP_BUILD_DIR:-$NYANGJIP_ROOT/build}
-nyangjip_build "$build_dir" -DCMAKE_BUILD_TYPE=Release -DNYANGJIP_TESTS=OFF -DNYANGJIP_BENCH=OFF
+# The same configuration as the test command, so switching between them rebuilds nothing.
+nyangjip_configure "$build_dir" -DNYANGJIP_SANITIZE=OFF
+cmake --build "$build_dir" -j"$(nproc)" --target nyangjip
 exec "$build_dir/nyangjip" "$@"

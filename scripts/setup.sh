@@ -40,13 +40,12 @@ nyangjip_install_packages()
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
 }
 
-# Configures and builds one build folder; extra arguments go to CMake.
-nyangjip_build()
+# Configures one build folder; extra arguments go to CMake.
+nyangjip_configure()
 {
     local build_dir=$1
     shift
-    cmake -S "$NYANGJIP_ROOT" -B "$build_dir" "$@"
-    cmake --build "$build_dir" -j"$(nproc)"
+    cmake -S "$NYANGJIP_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 }
 
 NYANGJIP_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

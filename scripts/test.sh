@@ -11,11 +11,13 @@ asan_dir=${NYANGJIP_ASAN_BUILD_DIR:-$NYANGJIP_ROOT/build-asan}
 jobs=$(nproc)
 
 echo "test: normal build in $build_dir"
-nyangjip_build "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNYANGJIP_SANITIZE=OFF
+nyangjip_configure "$build_dir" -DNYANGJIP_SANITIZE=OFF
+cmake --build "$build_dir" -j"$jobs"
 ctest --test-dir "$build_dir" --output-on-failure -j"$jobs"
 
 echo "test: sanitizer build in $asan_dir"
-nyangjip_build "$asan_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNYANGJIP_SANITIZE=ON
+nyangjip_configure "$asan_dir" -DNYANGJIP_SANITIZE=ON
+cmake --build "$asan_dir" -j"$jobs"
 ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1} \
 UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
     ctest --test-dir "$asan_dir" --output-on-failure -j"$jobs"

@@ -3,6 +3,7 @@
 #include "app/demo/DemoCameraPan.h"
 #include "app/demo/DemoCat.h"
 #include "app/demo/DemoNotice.h"
+#include "app/demo/DemoScreenFit.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/audio/AudioClip.h"
@@ -10,7 +11,6 @@
 #include "platform/input/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Grid.h"
-#include "platform/render/Screen.h"
 #include "platform/render/SpriteManifest.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Tilemap.h"
@@ -40,7 +40,7 @@ Camera* BuildCamera(Scene& scene)
     object->transform.localPosition = { 0, 0, -10 };
     Camera* camera = object->AddComponent<Camera>();
     camera->orthographicSize = viewHalfHeight;
-    camera->rect = LetterboxViewport(static_cast<float>(Screen::width), static_cast<float>(Screen::height));
+    object->AddComponent<DemoScreenFit>();
     return camera;
 }
 
