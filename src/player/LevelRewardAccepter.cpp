@@ -1,0 +1,61 @@
+#include "player/LevelRewardAccepter.h"
+
+#include <string>
+
+#include "craft/CraftTracker.h"
+#include "platform/Log.h"
+#include "player/Inventory.h"
+#include "player/Player.h"
+#include "player/PlayerResource.h"
+
+void LevelRewardAccepter::GetReward(int level)
+{
+    const LevelExpAndReward* row = levelExpTable ? levelExpTable->Get(level) : nullptr;
+    if (!row) {
+        Log::Write("LevelRewardAccepter: level " + std::to_string(level) + " has no row in the level table");
+        return;
+    }
+    if (!Player::Instance) {
+        Log::Write("LevelRewardAccepter: no player to pay the level reward to");
+        return;
+    }
+    levelReward_Items = row->levelReward_Items;
+    levelReward_Recipes = row->levelReward_Recipes;
+    levelReward_WorkBenches = row->levelReward_WorkBench;
+    PayItems();
+    PayRecipes();
+    PayWorkBenches();
+}
+
+void LevelRewardAccepter::PayItems() const
+{
+    Player& player = *Player::Instance;
+    for (const Reward_Item& reward : levelReward_Items) {
+        if (!reward.itemSO)
+            continue;
+        if (reward.itemSO->itemCategory == ItemCategory::Coin) {
+            if (player.playerResource)
+                player.playerResource->UpdateMoney(reward.amount);
+        } else if (player.inventory) {
+            player.inventory->PutItemInInventory(reward.itemSO, reward.amount);
+        }
+    }
+}
+
+void LevelRewardAccepter::PayRecipes() const
+{
+    CraftTracker* tracker = Player::Instance->craftTracker;
+    if (!tracker)
+        return;
+    for (const Reward_Recipe& reward : levelReward_Recipes)
+        tracker->AddRecipe(reward.recipeSO);
+}
+
+void LevelRewardAccepter::PayWorkBenches() const
+{
+    CraftTracker* tracker = Player::Instance->craftTracker;
+    if (!tracker)
+        return;
+    for (const Reward_WorkBench& reward : levelReward_WorkBenches)
+        tracker->ActivateCraft(reward.workBenchType);
+}
