@@ -8,6 +8,7 @@
 #include "platform/input/PointerInput.h"
 #include "platform/input/PointerTargets.h"
 #include "platform/render/Renderer.h"
+#include "platform/services/SocialService.h"
 
 #include <SDL.h>
 
@@ -42,6 +43,7 @@ GameHost::GameHost(AppOptions options)
 {
     // Each host starts the app afresh: no listeners or flags of an earlier run.
     Application::Reset();
+    SocialService::Reset();
     if (!this->options.dataDir.empty())
         Application::SetPersistentDataPath(this->options.dataDir);
 }
@@ -244,7 +246,7 @@ bool GameHost::IsPaused() const
 
 void GameHost::SetGameHidden(bool hidden)
 {
-    Log::Write(hidden ? "The game was hidden" : "The game was shown");
+    SocialService::SetGameHidden(hidden);
 }
 
 void GameHost::PumpEvents()

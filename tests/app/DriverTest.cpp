@@ -4,6 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/services/SocialService.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -210,6 +211,15 @@ TEST_F(DriverTest, EndOfInputQuitsTheAppLikeTheSystemWould)
     driver->Run(input, output);
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(host->QuitRequested());
+}
+
+TEST_F(DriverTest, ServiceCommandRaisesTheSocialHideCallback)
+{
+    std::vector<bool> shown;
+    SocialService::Initialize("test-app", nullptr, [&](bool isGameShown) { shown.push_back(isGameShown); });
+    EXPECT_EQ(Ok(R"({"cmd":"service","hide":true})")["hidden"], true);
+    Ok(R"({"cmd":"service","hide":false})");
+    EXPECT_EQ(shown, (std::vector<bool> { false, true }));
 }
 
 }
