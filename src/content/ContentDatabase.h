@@ -66,6 +66,8 @@ struct ContentDatabase {
     // dialogue.json: the prologue page (with its "[[start]]" and "[[end]]" markers),
     // the story dialogue and the cat's speech-bubble lines.
     std::string prologueText;
+    // The text of the ending page.
+    std::string endingText;
     DialogueTable dialogueTable;
     CatDialgoueTable catDialgoueTable;
     // onboarding.json

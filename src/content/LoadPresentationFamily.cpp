@@ -117,6 +117,7 @@ void LoadDialogueFamily(const std::string& dir, ContentDatabase& content)
             file.Fail("the file", "prologueText", std::string("the marker ") + marker + " is missing");
         }
     }
+    content.endingText = file.Text("endingText");
     LoadDialogueSets(file, content);
     LoadCatDialogues(file, content);
 }
