@@ -16,6 +16,10 @@ nyangjip_missing_packages()
 {
     local package
     for package in "${NYANGJIP_PACKAGES[@]}"; do
+        # npm may come with a Node.js installed outside Debian's packages, which conflicts with Debian's npm.
+        if [ "$package" = npm ] && command -v npm >/dev/null; then
+            continue
+        fi
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
             echo "$package"
         fi
