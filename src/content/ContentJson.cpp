@@ -121,11 +121,13 @@ std::string ContentEntry::LabelOf(const nlohmann::json& element, std::string_vie
 
 bool ContentEntry::Has(std::string_view field) const
 {
+    askedFields.emplace(field);
     return value.contains(field);
 }
 
 const nlohmann::json& ContentEntry::Field(std::string_view field) const
 {
+    askedFields.emplace(field);
     const auto found = value.find(field);
     if (found == value.end()) {
         Fail(field, "missing");
@@ -235,4 +237,13 @@ std::vector<std::string> ContentEntry::Strings(std::string_view field) const
 void ContentEntry::Fail(std::string_view field, std::string_view problem) const
 {
     file.Fail(label, field, problem);
+}
+
+void ContentEntry::RejectUnknownFields() const
+{
+    for (const auto& [field, unused] : value.items()) {
+        if (!askedFields.contains(field)) {
+            Fail(field, "unknown field");
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,10 +87,15 @@ public:
 
     [[noreturn]] void Fail(std::string_view field, std::string_view problem) const;
 
+    // Fails on the first field that no read of this entry asked for, which is
+    // how a misspelled optional field shows up.
+    void RejectUnknownFields() const;
+
 private:
     const ContentFile& file;
     const nlohmann::json& value;
     std::string label;
+    mutable std::set<std::string, std::less<>> askedFields;
 };
 
 // The JSON kind of a value in words, for messages ("a number", "an array").

@@ -56,6 +56,7 @@ void LoadItemFamily(const std::string& dir, ContentDatabase& content)
     for (size_t i = 0; i < list.size(); ++i) {
         const ContentEntry entry(file, list[i], ContentEntry::LabelOf(list[i], "items", i, "itemType"));
         ItemSO item = ReadItem(entry);
+        entry.RejectUnknownFields();
         types.Add(entry, "itemType", item.itemType, i);
         content.items.push_back(std::move(item));
         content.itemTable.Table.push_back(&content.items.back());
@@ -130,6 +131,7 @@ std::vector<Reward_Item> RewardItems(const ContentEntry& entry, std::string_view
         const ContentEntry reward(entry.File(), list[i],
             entry.Label() + ", " + std::string(field) + "[" + std::to_string(i) + "]");
         rewards.push_back({ &ItemField(reward, "itemSO", content), IntAtLeast(reward, "amount", 1) });
+        reward.RejectUnknownFields();
     }
     return rewards;
 }

@@ -6,7 +6,9 @@ namespace {
 
 ScriptData ReadScript(const ContentEntry& entry)
 {
-    return { entry.String("name"), entry.String("talk"), entry.Enum<Character>("character") };
+    ScriptData line { entry.String("name"), entry.String("talk"), entry.Enum<Character>("character") };
+    entry.RejectUnknownFields();
+    return line;
 }
 
 void LoadDialogueSets(const ContentFile& file, ContentDatabase& content)
@@ -22,6 +24,7 @@ void LoadDialogueSets(const ContentFile& file, ContentDatabase& content)
         for (size_t s = 0; s < scripts.size(); ++s) {
             set.scripts.push_back(ReadScript(ContentEntry(file, scripts[s], entry.Label() + ", scripts[" + std::to_string(s) + "]")));
         }
+        entry.RejectUnknownFields();
         content.dialogueSets.push_back(std::move(set));
         content.dialogueTable.dialogueSets.push_back(&content.dialogueSets.back());
     }
@@ -39,6 +42,7 @@ void LoadCatDialogues(const ContentFile& file, ContentDatabase& content)
         if (lines.texts.empty()) {
             entry.Fail("texts", "the speech bubble needs at least one line");
         }
+        entry.RejectUnknownFields();
         content.catDialgoueTable.dialgoueTable.push_back(std::move(lines));
     }
     RequireEveryMember(file, "catDialogues", "type", types);
@@ -69,6 +73,7 @@ void LoadWalls(const ContentFile& file, ContentDatabase& content)
         WallSO style { entry.String("sprite"), entry.Enum<WallType>("wallType"), entry.String("itemName"),
             entry.Bool("tiled", false) };
         types.Add(entry, "wallType", style.wallType, i);
+        entry.RejectUnknownFields();
         content.wallStyles.push_back(std::move(style));
         content.wallTable.Table.push_back(&content.wallStyles.back());
     }
@@ -83,6 +88,7 @@ void LoadFloors(const ContentFile& file, ContentDatabase& content)
         FloorSO style { entry.String("sprite"), entry.Enum<FloorType>("floorType"), entry.String("itemName"),
             entry.Bool("tiled", false) };
         types.Add(entry, "floorType", style.floorType, i);
+        entry.RejectUnknownFields();
         content.floorStyles.push_back(std::move(style));
         content.floorTable.Table.push_back(&content.floorStyles.back());
     }
@@ -102,6 +108,7 @@ void LoadCorridorWalls(const ContentFile& file, ContentDatabase& content)
         if (!corridor.corriderWall) {
             entry.Fail("corriderWall", "no wall style \"" + styleName + "\" in walls");
         }
+        entry.RejectUnknownFields();
         content.corriderWallTable.Table.push_back(corridor);
     }
 }
@@ -131,6 +138,7 @@ void LoadOnBoardingFamily(const std::string& dir, ContentDatabase& content)
         const ContentEntry entry(file, list[i], ContentEntry::LabelOf(list[i], "guides", i, "Key"));
         OnBoardingTextRow row { entry.Enum<OnBoardType>("Key"), entry.String("OnBoardText") };
         keys.Add(entry, "Key", row.Key, i);
+        entry.RejectUnknownFields();
         content.onBoardingGuideTable.Table.push_back(std::move(row));
     }
     RequireEveryMember(file, "guides", "Key", keys);
@@ -146,6 +154,7 @@ void LoadSoundFamily(const std::string& dir, ContentDatabase& content)
         const ContentEntry entry(file, list[i], ContentEntry::LabelOf(list[i], "sfx", i, "audioClipEnum"));
         SFXSO sound { entry.Enum<AudioClipEnum>("audioClipEnum"), entry.String("audioClip") };
         keys.Add(entry, "audioClipEnum", sound.audioClipEnum, i);
+        entry.RejectUnknownFields();
         content.sfxTable.Table.push_back(std::move(sound));
     }
     // Playing a key without a sound fails, so every key needs one.
@@ -164,6 +173,7 @@ void LoadColorFamily(const std::string& dir, ContentDatabase& content)
         if (!IsHexColour(colour.HexCode)) {
             entry.Fail("HexCode", "expected #RRGGBB or #RRGGBBAA, found \"" + colour.HexCode + "\"");
         }
+        entry.RejectUnknownFields();
         content.colorTable.Table.push_back(std::move(colour));
     }
 }
@@ -192,6 +202,7 @@ void LoadCatFamily(const std::string& dir, ContentDatabase& content)
         if (gauge.gauge <= 0) {
             entry.Fail("gauge", "must be more than 0");
         }
+        entry.RejectUnknownFields();
         cat.itemTimes.push_back(gauge);
     }
     RequireEveryMember(file, "itemTimes", "itemTier", tiers);
@@ -210,6 +221,7 @@ void LoadStoreFamily(const std::string& dir, ContentDatabase& content)
         row.price = IntAtLeast(entry, "price", 1);
         row.Opend = entry.Bool("Opend");
         row.alramText = entry.String("alramText");
+        entry.RejectUnknownFields();
         content.storeRows.rows.push_back(std::move(row));
     }
 }

@@ -52,12 +52,15 @@ Quest ReadQuest(const ContentEntry& entry, const ContentDatabase& content)
     quest.behavior = entry.Enum<QuestBehavior>("behavior");
     if (!quest.MyVisibleFunction()) {
         quest.targetSO = &ItemField(entry, "targetSO", content);
+    } else if (entry.Has("targetSO")) {
+        entry.Fail("targetSO", "a " + std::string(EnumToName(quest.behavior)) + " quest has no target item");
     }
     quest.workBenchType = entry.Enum<CraftTableType>("workBenchType", CraftTableType::Wood_WorkBench);
     quest.roomType = entry.Enum<RoomType>("roomType", RoomType::Room);
     quest.required = IntAtLeast(entry, "required", 1);
     quest.exp = IntAtLeast(entry, "exp", 0);
     quest.questReward_Items = RewardItems(entry, "questReward_Items", content);
+    entry.RejectUnknownFields();
     return quest;
 }
 
@@ -86,6 +89,7 @@ void LoadQuestSets(const ContentFile& file, ContentDatabase& content)
     for (size_t i = 0; i < list.size(); ++i) {
         const ContentEntry entry(file, list[i], ContentEntry::LabelOf(list[i], "questSets", i, "questSetType"));
         QuestSet set = ReadQuestSet(entry, content);
+        entry.RejectUnknownFields();
         types.Add(entry, "questSetType", set.questSetType, i);
         content.questSets.push_back(std::move(set));
         content.questSetTable.Table.push_back(&content.questSets.back());
@@ -102,6 +106,7 @@ void LoadQuestTexts(const ContentFile& file, ContentDatabase& content)
         const auto behavior = entry.Enum<QuestBehavior>("questBehavior");
         behaviors.Add(entry, "questBehavior", behavior, i);
         content.questTextTable.table.push_back({ behavior, entry.String("questText") });
+        entry.RejectUnknownFields();
     }
     RequireEveryMember(file, "questTexts", "questBehavior", behaviors);
 }
@@ -116,6 +121,7 @@ void LoadLevelFamily(const std::string& dir, ContentDatabase& content)
     for (size_t i = 0; i < list.size(); ++i) {
         const ContentEntry entry(file, list[i], ContentEntry::LabelOf(list[i], "levels", i, "Level"));
         content.levelExpTable.Table.push_back(ReadLevel(entry, content));
+        entry.RejectUnknownFields();
         levels.Add(entry, "Level", content.levelExpTable.Table.back().Level, i);
     }
     for (int32_t level = 1; level <= lastLevel; ++level) {
@@ -139,6 +145,7 @@ void LoadRoomRewardFamily(const std::string& dir, ContentDatabase& content)
         reward.reward_Recipes = RecipeRewards(entry, "reward_Recipes", content);
         reward.reward_WorkBenches = EnumList<CraftTableType>(entry, "reward_WorkBenches");
         reward.reward_ItemPools = EnumList<ItemPoolStage>(entry, "reward_ItemPools");
+        entry.RejectUnknownFields();
         content.unLockRoomRewardTable.Table.push_back(std::move(reward));
     }
 }
@@ -173,6 +180,7 @@ void LoadFurnitureSetFamily(const std::string& dir, ContentDatabase& content)
             set.furnitures.push_back(&item);
             recipes.recipes.push_back(&RecipeNamed(entry, field, content, names[f].get<std::string>()));
         }
+        entry.RejectUnknownFields();
         content.furnitureSets.push_back(std::move(set));
         content.furnitureSetTable.Table.push_back(&content.furnitureSets.back());
         content.setRecipes.push_back(std::move(recipes));

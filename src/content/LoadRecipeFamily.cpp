@@ -12,6 +12,7 @@ std::vector<RecipeIngredient> ReadIngredients(const ContentEntry& recipe, const 
         const ItemSO& item = ItemField(entry, "requestItem", content);
         items.Add(entry, "requestItem", item.itemType, i);
         ingredients.push_back({ &item, IntAtLeast(entry, "requiredAmount", 1) });
+        entry.RejectUnknownFields();
     }
     return ingredients;
 }
@@ -39,6 +40,7 @@ void LoadRecipes(const ContentFile& file, ContentDatabase& content)
     for (size_t i = 0; i < list.size(); ++i) {
         const ContentEntry entry(file, list[i], ContentEntry::LabelOf(list[i], "recipes", i, "ItemSo"));
         RecipeSO recipe = ReadRecipe(entry, content);
+        entry.RejectUnknownFields();
         products.Add(entry, "ItemSo", recipe.ItemSo->itemType, i);
         content.recipeAssets.push_back(std::move(recipe));
         content.recipeTable.recipes.push_back(&content.recipeAssets.back());
@@ -68,6 +70,7 @@ void LoadInitialRecipes(const ContentFile& file, ContentDatabase& content)
                     "the recipe is made at " + std::string(EnumToName(initial.recipes[r]->workBenchType)));
             }
         }
+        entry.RejectUnknownFields();
         content.intialRecipeTable.initialRecipes.push_back(std::move(initial));
     }
     RequireEveryMember(file, "initialRecipes", "type", types);

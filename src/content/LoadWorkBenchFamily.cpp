@@ -12,6 +12,7 @@ void LoadWorkBenches(const ContentFile& file, ContentDatabase& content)
         types.Add(entry, "type", type, i);
         content.craftTableTextTable.table.push_back({ type, entry.String("name") });
         content.uiImageTable.workBenchSpriteTable.push_back({ type, entry.String("sprite") });
+        entry.RejectUnknownFields();
     }
     RequireEveryMember(file, "workBenches", "type", types);
 }

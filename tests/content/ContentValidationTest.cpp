@@ -113,6 +113,11 @@ const BrokenContent brokenContents[] = {
         },
         { "recipes.json: entry \"Room_Chair\" (recipes[", "recipeIngredients[0]", "field \"requestItem\"",
             "unknown ItemType name \"Wod\"" } },
+    { "MisspelledOptionalField",
+        [](const ContentCopy& c) {
+            c.Edit("items.json", [](json& root) { Named(root["items"], "itemType", "Room_Desk")["placable"] = true; });
+        },
+        { "items.json: entry \"Room_Desk\" (items[", "field \"placable\": unknown field" } },
     { "UnknownSoundKey",
         [](const ContentCopy& c) {
             c.Edit("sounds.json", [](json& root) { root["sfx"][1]["audioClipEnum"] = "CLICK_SFX"; });
