@@ -8,24 +8,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
+
+constexpr int MaxSide = 4096;
 
 bool EndsWith(const std::string& text, const std::string& suffix)
 {
     return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-SDL_Surface* ReadPicture(const std::string& path, int size)
+int Side(float pixels)
 {
-    if (!EndsWith(path, ".svg"))
-        return IMG_Load(path.c_str());
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file)
-        return nullptr;
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(file, size, size);
-    SDL_RWclose(file);
-    return surface;
+    return std::clamp(static_cast<int>(std::lround(pixels)), 1, MaxSide);
 }
 
 bool IsOpaque(SDL_Surface* surface)
@@ -45,6 +41,30 @@ bool IsOpaque(SDL_Surface* surface)
     return opaque;
 }
 
+// The SVG rasteriser keeps the picture's own aspect; a smooth stretch makes
+// the texture exactly the drawn size.
+SDL_Surface* RasteriseSvg(const std::string& path, int width, int height)
+{
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file)
+        return nullptr;
+    SDL_Surface* read = IMG_LoadSizedSVG_RW(file, width, height);
+    SDL_RWclose(file);
+    if (!read)
+        return nullptr;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(read);
+    if (!converted || (converted->w == width && converted->h == height))
+        return converted;
+    SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (exact && SDL_SoftStretchLinear(converted, nullptr, exact, nullptr) != 0) {
+        SDL_FreeSurface(exact);
+        exact = nullptr;
+    }
+    SDL_FreeSurface(converted);
+    return exact;
+}
+
 }
 
 PictureCache::PictureCache(SDL_Renderer* renderer)
@@ -56,15 +76,25 @@ PictureCache::~PictureCache() = default;
 
 void PictureCache::Clear()
 {
-    textures.clear();
+    pictures.clear();
     failed.clear();
 }
 
-int PictureCache::Bucket(float pixels)
+size_t PictureCache::TextureCount() const
 {
-    int needed = static_cast<int>(std::ceil(std::max(pixels, 1.0f)));
-    int step = needed > 1024 ? 128 : 32;
-    return std::min(4096, (needed + step - 1) / step * step);
+    size_t count = 0;
+    for (const auto& [path, picture] : pictures)
+        count += picture.sizes.size();
+    return count;
+}
+
+void PictureCache::EndFrame()
+{
+    ++frame;
+    if (frame % 60 != 0)
+        return;
+    for (auto& [path, picture] : pictures)
+        std::erase_if(picture.sizes, [&](const Sized& sized) { return frame - sized.lastUsedFrame > MaxIdleFrames; });
 }
 
 Texture* PictureCache::Sprite(const std::string& key, float pixelWidth, float pixelHeight)
@@ -80,45 +110,75 @@ Texture* PictureCache::Sprite(const std::string& key, float pixelWidth, float pi
 
 Texture* PictureCache::File(const std::string& path, float pixelWidth, float pixelHeight)
 {
-    bool vector = EndsWith(path, ".svg");
-    int size = vector ? Bucket(std::max(pixelWidth, pixelHeight)) : 0;
-    std::string cacheKey = vector ? path + "@" + std::to_string(size) : path;
-    auto found = textures.find(cacheKey);
-    if (found != textures.end())
-        return found->second.get();
-    if (failed.contains(cacheKey))
+    if (failed.contains(path))
         return nullptr;
-    return Load(path, size, size, cacheKey);
+    if (!EndsWith(path, ".svg"))
+        return Raster(path);
+    return Vector(path, Side(pixelWidth), Side(pixelHeight));
 }
 
-Texture* PictureCache::Load(const std::string& path, int width, int, const std::string& cacheKey)
+Texture* PictureCache::Vector(const std::string& path, int width, int height)
 {
-    SDL_Surface* read = ReadPicture(path, width);
-    if (!read) {
-        failed.insert(cacheKey);
+    Picture& picture = pictures[path];
+    for (Sized& sized : picture.sizes) {
+        if (sized.width == width && sized.height == height) {
+            sized.lastUsedFrame = frame;
+            return sized.texture.get();
+        }
+    }
+    if (!picture.sizes.empty() && frame - picture.lastRasterisedFrame < RasteriseInterval) {
+        auto nearest = std::min_element(picture.sizes.begin(), picture.sizes.end(), [&](const Sized& a, const Sized& b) {
+            return std::abs(a.width - width) + std::abs(a.height - height)
+                < std::abs(b.width - width) + std::abs(b.height - height);
+        });
+        nearest->lastUsedFrame = frame;
+        return nearest->texture.get();
+    }
+    SDL_Surface* surface = RasteriseSvg(path, width, height);
+    auto texture = surface ? Upload(surface) : nullptr;
+    if (!texture) {
+        failed.insert(path);
         Log::Write("PictureCache: cannot read " + path + ": " + IMG_GetError());
         return nullptr;
     }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(read);
-    if (!converted) {
-        failed.insert(cacheKey);
-        Log::Write("PictureCache: cannot convert " + path);
+    picture.lastRasterisedFrame = frame;
+    picture.sizes.push_back({ width, height, frame, std::move(texture) });
+    return picture.sizes.back().texture.get();
+}
+
+Texture* PictureCache::Raster(const std::string& path)
+{
+    Picture& picture = pictures[path];
+    if (!picture.sizes.empty()) {
+        picture.sizes.front().lastUsedFrame = frame;
+        return picture.sizes.front().texture.get();
+    }
+    SDL_Surface* read = IMG_Load(path.c_str());
+    SDL_Surface* surface = read ? SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (read)
+        SDL_FreeSurface(read);
+    auto texture = surface ? Upload(surface) : nullptr;
+    if (!texture) {
+        failed.insert(path);
+        Log::Write("PictureCache: cannot read " + path + ": " + IMG_GetError());
         return nullptr;
     }
-    bool opaque = IsOpaque(converted);
-    SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer, converted);
-    int textureWidth = converted->w;
-    int textureHeight = converted->h;
-    SDL_FreeSurface(converted);
-    if (!handle) {
-        failed.insert(cacheKey);
-        Log::Write("PictureCache: cannot make a texture of " + path + ": " + SDL_GetError());
+    int width = texture->Width();
+    int height = texture->Height();
+    picture.sizes.push_back({ width, height, frame, std::move(texture) });
+    return picture.sizes.back().texture.get();
+}
+
+// Takes the surface and frees it.
+std::unique_ptr<Texture> PictureCache::Upload(SDL_Surface* surface)
+{
+    bool opaque = IsOpaque(surface);
+    SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer, surface);
+    int width = surface->w;
+    int height = surface->h;
+    SDL_FreeSurface(surface);
+    if (!handle)
         return nullptr;
-    }
     SDL_SetTextureBlendMode(handle, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    auto texture = std::make_unique<Texture>(handle, textureWidth, textureHeight, opaque);
-    Texture* raw = texture.get();
-    textures[cacheKey] = std::move(texture);
-    return raw;
+    return std::make_unique<Texture>(handle, width, height, opaque);
 }

@@ -6,32 +6,51 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 struct SDL_Renderer;
 
-// Textures of sprites and picture files, rasterised once per size bucket.
-// SVGs are rasterised at the pixel size the screen needs, rounded up to a
-// bucket so that a slow zoom does not rasterise again every frame.
+// Textures of sprites and picture files. SVGs are rasterised at the exact
+// pixel size they are drawn at, so that drawing is a plain copy. While a size
+// keeps changing (a zoom), a picture is rasterised at most once every
+// few frames and the nearest earlier texture is stretched in between.
 class PictureCache {
 public:
+    static constexpr long RasteriseInterval = 10;
+    static constexpr long MaxIdleFrames = 600;
+
     explicit PictureCache(SDL_Renderer* renderer);
     ~PictureCache();
 
     // The texture of a manifest sprite for a drawn size in pixels, or nullptr
-    // for an unknown key or an unreadable file (logged once per key).
+    // for an unknown key or an unreadable file (logged once per key or file).
     Texture* Sprite(const std::string& key, float pixelWidth, float pixelHeight);
     // The texture of a picture file (SVG or PNG), for tests and tools.
     Texture* File(const std::string& path, float pixelWidth, float pixelHeight);
 
-    // The bucket a drawn size rounds up to.
-    static int Bucket(float pixels);
-    size_t TextureCount() const { return textures.size(); }
+    // Counts frames; textures not drawn for MaxIdleFrames frames are dropped.
+    void EndFrame();
+    size_t TextureCount() const;
     void Clear();
 
 private:
-    Texture* Load(const std::string& path, int width, int height, const std::string& cacheKey);
+    struct Sized {
+        int width = 0;
+        int height = 0;
+        long lastUsedFrame = 0;
+        std::unique_ptr<Texture> texture;
+    };
+    struct Picture {
+        std::vector<Sized> sizes;
+        long lastRasterisedFrame = -RasteriseInterval;
+    };
+
+    Texture* Vector(const std::string& path, int width, int height);
+    Texture* Raster(const std::string& path);
+    std::unique_ptr<Texture> Upload(struct SDL_Surface* surface);
 
     SDL_Renderer* renderer = nullptr;
-    std::unordered_map<std::string, std::unique_ptr<Texture>> textures;
+    std::unordered_map<std::string, Picture> pictures;
     std::unordered_set<std::string> failed;
+    long frame = 0;
 };

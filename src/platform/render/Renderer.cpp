@@ -108,6 +108,7 @@ bool Renderer::Initialise()
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     pictures = std::make_unique<PictureCache>(renderer);
     texts = std::make_unique<TextCache>(renderer);
+    tileChunks = std::make_unique<TileChunkCache>(*this);
     LiveRenderers().push_back(this);
     RefreshSize();
     return true;
@@ -117,6 +118,7 @@ Renderer::~Renderer()
 {
     std::erase(LiveRenderers(), this);
     bool started = pictures != nullptr;
+    tileChunks.reset();
     pictures.reset();
     texts.reset();
     if (renderer)
@@ -140,15 +142,17 @@ void Renderer::DrawScene(Scene& scene)
     RefreshSize();
     clips.clear();
     ApplyClip();
-    Clear({ 0, 0, 0, 255 });
     std::vector<Camera*> cameras;
     for (Camera* camera : Camera::All()) {
         if (&camera->scene() == &scene && camera->IsActiveAndEnabled())
             cameras.push_back(camera);
     }
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::vector<WorldDrawable> drawables;
+    if (!cameras.empty())
+        drawables = CollectWorldDrawables(scene);
+    ClearUncovered(cameras, drawables);
     if (!cameras.empty()) {
-        auto drawables = CollectWorldDrawables(scene);
         for (Camera* camera : cameras) {
             PushClip(camera->PixelRect());
             DrawWorld(*this, *camera, drawables);
@@ -157,6 +161,62 @@ void Renderer::DrawScene(Scene& scene)
     }
     DrawUi(*this, CollectUi(scene));
     texts->EndFrame();
+    pictures->EndFrame();
+    tileChunks->EndFrame();
+}
+
+// Clearing the whole output is a large share of a software frame, so the
+// parts that opaque tile chunks will paint over anyway are left alone.
+void Renderer::ClearUncovered(const std::vector<Camera*>& cameras, const std::vector<WorldDrawable>& drawables)
+{
+    Rect screen { 0, 0, static_cast<float>(width), static_cast<float>(height) };
+    if (cameras.size() != 1) {
+        Clear({ 0, 0, 0, 255 });
+        return;
+    }
+    const Camera& camera = *cameras.front();
+    Rect viewport = Snap(camera.PixelRect());
+    std::vector<Rect> covered;
+    Bounds2D visible = camera.VisibleWorldBounds();
+    for (const WorldDrawable& drawable : drawables) {
+        if (drawable.tilemap && camera.Sees(drawable.object->layer))
+            tileChunks->AddOpaqueRects(camera, *drawable.tilemap, visible, covered);
+    }
+    for (Rect& rect : covered)
+        rect = Intersect(rect, viewport);
+    // The bars around the viewport are outside every chunk's clip.
+    std::vector<Rect> outside { viewport };
+    FillExcept(screen, outside, { 0, 0, 0, 255 });
+    FillExcept(viewport, covered, { 0, 0, 0, 255 });
+}
+
+void Renderer::FillExcept(Rect area, const std::vector<Rect>& holes, Color color)
+{
+    std::vector<float> edges { area.y, area.y + area.height };
+    for (const Rect& hole : holes) {
+        edges.push_back(std::clamp(hole.y, area.y, area.y + area.height));
+        edges.push_back(std::clamp(hole.y + hole.height, area.y, area.y + area.height));
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    for (size_t band = 0; band + 1 < edges.size(); ++band) {
+        float top = edges[band];
+        float bottom = edges[band + 1];
+        std::vector<std::pair<float, float>> spans;
+        for (const Rect& hole : holes) {
+            if (hole.width > 0 && hole.y <= top && hole.y + hole.height >= bottom)
+                spans.push_back({ hole.x, hole.x + hole.width });
+        }
+        std::sort(spans.begin(), spans.end());
+        float x = area.x;
+        for (const auto& [from, to] : spans) {
+            if (from > x)
+                FillRect({ x, top, std::min(from, area.x + area.width) - x, bottom - top }, color);
+            x = std::max(x, to);
+        }
+        if (x < area.x + area.width)
+            FillRect({ x, top, area.x + area.width - x, bottom - top }, color);
+    }
 }
 
 void Renderer::Present()
@@ -203,6 +263,13 @@ bool Renderer::SavePNG(const std::string& path)
         return false;
     }
     return true;
+}
+
+Rect Renderer::Snap(Rect rect)
+{
+    float left = std::round(rect.x);
+    float top = std::round(rect.y);
+    return { left, top, std::round(rect.x + rect.width) - left, std::round(rect.y + rect.height) - top };
 }
 
 void Renderer::Clear(Color color)
@@ -262,6 +329,10 @@ void Renderer::DrawNineSlice(const Texture& texture, SliceBorder sourceBorder, R
 
 void Renderer::FillRect(Rect rect, Color color)
 {
+    if (rect.width <= 0 || rect.height <= 0)
+        return;
+    // An opaque fill needs no blending, which the software renderer does per pixel.
+    SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
     SDL_FRect target { rect.x, rect.y, rect.width, rect.height };
     SDL_RenderFillRectF(renderer, &target);

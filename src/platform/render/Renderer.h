@@ -4,6 +4,7 @@
 #include "platform/render/PictureCache.h"
 #include "platform/render/SpriteManifest.h"
 #include "platform/render/TextCache.h"
+#include "platform/render/TileChunkCache.h"
 
 #include <memory>
 #include <string>
@@ -12,7 +13,9 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+class Camera;
 class Scene;
+struct WorldDrawable;
 
 enum class Flip { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
 
@@ -54,6 +57,9 @@ public:
     // Every pixel of the output as 0xAARRGGBB, row by row.
     std::vector<unsigned> ReadPixels();
 
+    // Whole-pixel edges: a texture made at the snapped size is drawn as a plain copy.
+    static Rect Snap(Rect rect);
+
     // Drawing primitives, in screen pixels (y grows downwards).
     void Clear(Color color);
     void DrawTexture(const Texture& texture, Rect destination, Color tint = {}, float angleDegrees = 0,
@@ -69,21 +75,26 @@ public:
     // Clip rectangles nest: a pushed clip is intersected with the current one.
     void PushClip(Rect rect);
     void PopClip();
+    // Sets the renderer's clip to the current one again (after drawing offscreen).
+    void ApplyClip();
 
     PictureCache& Pictures() { return *pictures; }
     TextCache& Texts() { return *texts; }
+    TileChunkCache& TileChunks() { return *tileChunks; }
     SDL_Renderer* Handle() const { return renderer; }
 
 private:
     Renderer() = default;
     bool Initialise();
-    void ApplyClip();
+    void ClearUncovered(const std::vector<Camera*>& cameras, const std::vector<WorldDrawable>& drawables);
+    void FillExcept(Rect area, const std::vector<Rect>& holes, Color color);
 
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<PictureCache> pictures;
     std::unique_ptr<TextCache> texts;
+    std::unique_ptr<TileChunkCache> tileChunks;
     std::vector<Rect> clips;
     int width = 0;
     int height = 0;

@@ -9,7 +9,13 @@
 namespace {
 
 const std::string noTile;
+unsigned long lastId = 0;
 
+}
+
+Tilemap::Tilemap()
+    : id(++lastId)
+{
 }
 
 void Tilemap::Awake()

@@ -23,8 +23,9 @@ struct Vector3IntHash {
 };
 
 // Tiles on the cells of a Grid (the Grid is on this object or a parent). A
-// tile is a sprite key; an empty key is no tile. Each tile is drawn over its
-// cell, centred, at the manifest size (or the cell size when the manifest has none).
+// tile is a sprite key; an empty key is no tile. Each tile fills its cell; a
+// picture whose manifest size spans several cells repeats over the map at its
+// own scale, each cell showing its share of it.
 class Tilemap : public Component {
 public:
     Grid* layoutGrid = nullptr;
@@ -32,7 +33,10 @@ public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
 
+    Tilemap();
     void Awake() override;
+    // Unique for the life of the process, so caches never mistake a new map for an old one.
+    unsigned long Id() const { return id; }
 
     // The tile at the cell, or "" when the cell is empty.
     const std::string& GetTile(Vector3Int cell) const;
@@ -57,6 +61,7 @@ private:
     Grid* FindGrid() const;
 
     std::unordered_map<Vector3Int, std::string, Vector3IntHash> tiles;
+    unsigned long id = 0;
     unsigned long version = 0;
     mutable std::vector<std::pair<Vector3Int, std::string>> drawOrder;
     mutable unsigned long drawOrderVersion = ~0ul;

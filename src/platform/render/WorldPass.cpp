@@ -7,6 +7,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Tilemap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -36,7 +37,7 @@ void DrawSprite(Renderer& renderer, const Camera& camera, const SpriteRenderer& 
 {
     if (!CullingBounds(sprite).Overlaps(visible))
         return;
-    Rect target = ScreenRectOf(camera, sprite.Bounds());
+    Rect target = Renderer::Snap(ScreenRectOf(camera, sprite.Bounds()));
     if (sprite.color.a == 0 || target.width <= 0 || target.height <= 0)
         return;
     Texture* texture = renderer.Pictures().Sprite(sprite.sprite, target.width, target.height);
@@ -51,37 +52,6 @@ void DrawSprite(Renderer& renderer, const Camera& camera, const SpriteRenderer& 
     renderer.DrawTexture(*texture, target, sprite.color, -sprite.Rotation(), centre, static_cast<Flip>(flip));
 }
 
-void DrawTilemap(Renderer& renderer, const Camera& camera, const Tilemap& tilemap, const Bounds2D& visible)
-{
-    if (tilemap.TileCount() == 0 || tilemap.color.a == 0 || !tilemap.Bounds().Overlaps(visible))
-        return;
-    Vector3 cell = tilemap.CellSize();
-    struct TileLook {
-        Vector2 size;
-        Texture* texture = nullptr;
-    };
-    std::unordered_map<std::string, TileLook> looks;
-    for (const auto& [position, key] : tilemap.TilesInDrawOrder()) {
-        auto found = looks.find(key);
-        if (found == looks.end()) {
-            Vector2 size = SpriteManifest::SizeIn(key, SpriteSpace::World);
-            if (size.x <= 0 || size.y <= 0)
-                size = { cell.x, cell.y };
-            float perUnit = camera.PixelsPerUnit();
-            Texture* texture = renderer.Pictures().Sprite(key, size.x * perUnit, size.y * perUnit);
-            found = looks.emplace(key, TileLook { size, texture }).first;
-        }
-        Bounds2D bounds = Bounds2D::FromCentre(tilemap.GetCellCenterWorld(position).XY(), found->second.size);
-        if (!bounds.Overlaps(visible))
-            continue;
-        Rect target = ScreenRectOf(camera, bounds);
-        if (found->second.texture)
-            renderer.DrawTexture(*found->second.texture, target, tilemap.color);
-        else
-            renderer.DrawPlaceholder(target);
-    }
-}
-
 }
 
 void DrawWorld(Renderer& renderer, const Camera& camera, const std::vector<WorldDrawable>& drawables)
@@ -93,6 +63,6 @@ void DrawWorld(Renderer& renderer, const Camera& camera, const std::vector<World
         if (drawable.sprite)
             DrawSprite(renderer, camera, *drawable.sprite, visible);
         else if (drawable.tilemap)
-            DrawTilemap(renderer, camera, *drawable.tilemap, visible);
+            renderer.TileChunks().Draw(camera, *drawable.tilemap, visible);
     }
 }

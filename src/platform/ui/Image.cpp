@@ -77,6 +77,7 @@ void Image::Draw(Renderer& renderer, const UiDrawState& state) const
     }
     if (preserveAspect && entry && entry->size.y > 0)
         rect = FitRect(rect, entry->size.x / entry->size.y);
+    rect = Renderer::Snap(rect);
     Texture* texture = renderer.Pictures().Sprite(sprite, rect.width, rect.height);
     if (!texture) {
         renderer.DrawPlaceholder(rect);
