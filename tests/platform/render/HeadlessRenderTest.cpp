@@ -110,3 +110,27 @@ TEST_F(HeadlessRenderTest, MissingPicturesDrawAMagentaPlaceholderAndLogOnce)
 }
 
 }
+
+namespace {
+
+TEST(WindowRenderTest, WindowBackendDrawsTheSameSceneAndSavesAScreenshot)
+{
+    Log::SetEcho(false);
+    auto window = Renderer::CreateWindowed("냥집 test", 320, 160);
+    if (!window)
+        GTEST_SKIP() << "no video driver for a window here";
+    EXPECT_FALSE(window->IsHeadless());
+    Scene scene;
+    scene.BeginAssembly();
+    scene.CreateObject("Main Camera")->AddComponent<Camera>()->orthographicSize = 1;
+    scene.CreateObject("cat")->AddComponent<SpriteRenderer>()->sprite = "Cat";
+    scene.EndAssembly();
+
+    window->DrawScene(scene);
+    std::string path = testing::TempDir() + "window_render.png";
+    ASSERT_TRUE(window->SavePNG(path));
+    EXPECT_NE(window->ReadPixel(160, 80), (Color { 0, 0, 0, 255 }));
+    window->Present();
+}
+
+}
