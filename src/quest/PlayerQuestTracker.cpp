@@ -84,6 +84,9 @@ void PlayerQuestTracker::ApplyList(QuestList& quests, const QuestSet& set)
 {
     for (const auto& quest : quests) {
         quest->questSO = set.Get(quest->idInSet);
+        if (!quest->questSO)
+            Log::Write("PlayerQuestTracker: quest " + std::to_string(quest->idInSet) + " is not in set "
+                + std::string(EnumToName(set.questSetType)));
         CheckForIncomingQuest(quest->questSO);
     }
 }
@@ -190,6 +193,8 @@ void PlayerQuestTracker::ClearQuest(const std::shared_ptr<PlayerQuestState>& que
 
 bool PlayerQuestTracker::IsCurrentQuestAllCleared()
 {
+    if (!currentQuestSetState)
+        return false;
     if (!mainQuests().empty() || !subQuests().empty())
         return false;
     currentQuestSetState->cleared = true;

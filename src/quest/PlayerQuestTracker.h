@@ -29,6 +29,7 @@ public:
     EventList<> OnQuestUpdated;
     EventList<> OnQuestLoaded;
 
+    // The lists of the current set; there is one from the start of play on.
     QuestList& mainQuests();
     QuestList& subQuests();
 

@@ -6,6 +6,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "player/Item.h"
 #include "player/ItemLibrary.h"
+#include "ui/UIManager.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,9 @@ struct ItemFixture : PlayerFixture {
         itemTable.Table = { coin, wood };
         library = scene.CreateObject("ItemLibrary")->AddComponent<ItemLibrary>();
         library->itemTable = &itemTable;
+        UIManager* ui = scene.CreateObject("UIManager")->AddComponent<UIManager>();
+        ui->coinWorld = { -4, 3, 0 };
+        ui->inventoryWorld = { 5, 3, 0 };
         pool = std::make_unique<ObjectPool>(scene, ObjectPool::Callbacks { .create = [this] { return MakeItem(); } }, 0, 10);
         GameObject* object = pool->Get();
         item = object->GetComponent<::Item>();
@@ -114,8 +118,7 @@ TEST(DroppedItem, ACoinPaysItsWorthFliesAwayAndReturnsToThePool)
     f.Run(0.6f);
     EXPECT_FALSE(f.item->gameObject->ActiveSelf());
     EXPECT_EQ(f.pool->CountInactive(), 1);
-    // With no UI hub in the scene the fly target is the origin.
-    EXPECT_EQ(f.item->gameObject->Position(), Vector3({ 0, 0, 0 }));
+    EXPECT_EQ(f.item->gameObject->Position(), Vector3({ -4, 3, 0 }));
 }
 
 TEST(DroppedItem, AnIngredientAddsOnePieceButItsWholeWorthToObtainQuests)
@@ -136,6 +139,7 @@ TEST(DroppedItem, AnIngredientAddsOnePieceButItsWholeWorthToObtainQuests)
     EXPECT_EQ(f.order, std::vector<std::string>({ "obtained", "inventory" }));
     f.Run(0.6f);
     EXPECT_EQ(f.pool->CountInactive(), 1);
+    EXPECT_EQ(f.item->gameObject->Position(), Vector3({ 5, 3, 0 }));
 }
 
 TEST(DroppedItem, AnUnknownTypeCannotBeRestored)
