@@ -1,0 +1,82 @@
+#include "craft/CraftMakeButton.h"
+
+#include "content/ContentEnums.h"
+#include "content/RecipeSO.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "player/Inventory.h"
+#include "player/Player.h"
+#include "player/PlayerResource.h"
+#include "quest/PlayerQuestTracker.h"
+#include "ui/popup/OnOffShower.h"
+#include "ui/reward/RewardIconMaker.h"
+#include "ui/UIManager.h"
+
+void CraftMakeButton::Awake()
+{
+    if (button)
+        button->onClick.AddListener([this] { MakeFurniture(); });
+}
+
+void CraftMakeButton::Initialize(const RecipeSO* recipe, int money)
+{
+    recipeSO = recipe;
+    SetMoney(money);
+}
+
+void CraftMakeButton::SetMoney(int money)
+{
+    requiredMoney = money;
+    std::string price = std::to_string(money);
+    if (moneyText)
+        moneyText->text = price;
+    if (deactiveMoneyText)
+        deactiveMoneyText->text = price;
+}
+
+void CraftMakeButton::MakeFurniture()
+{
+    auto* player = Player::Instance;
+    if (!recipeSO || !player)
+        return;
+    player->playerResource->UpdateMoney(-requiredMoney);
+    player->inventory->PutItemInInventory(recipeSO->ItemSo, recipeSO->productionAmount);
+    for (const auto& ingredient : recipeSO->recipeIngredients)
+        player->inventory->PutItemInInventory(ingredient.requestItem, -ingredient.requiredAmount);
+    if (player->playerQuestTracker)
+        player->playerQuestTracker->CheckQuestByBehavior(QuestBehavior::Craft, recipeSO->ItemSo, 1);
+    auto* hub = UIManager::Instance;
+    if (hub && hub->rewardIconMaker && effectTF)
+        hub->rewardIconMaker->ShowObtaineffect_UP(recipeSO->ItemSo, effectTF->ScreenRect().Center());
+    onMake.Invoke();
+}
+
+void CraftMakeButton::ActivateButton()
+{
+    if (onOffShower)
+        onOffShower->On();
+}
+
+void CraftMakeButton::DeactivateButton()
+{
+    if (onOffShower)
+        onOffShower->Off();
+}
+
+void CraftMakeButton::Clean()
+{
+    DeactivateButton();
+    recipeSO = nullptr;
+    requiredMoney = 0;
+    CleanText();
+}
+
+void CraftMakeButton::CleanText()
+{
+    if (moneyText)
+        moneyText->text.clear();
+    if (deactiveMoneyText)
+        deactiveMoneyText->text.clear();
+}

@@ -1,0 +1,353 @@
+#include "craft/CraftPanelView.h"
+
+#include "content/ContentDatabase.h"
+#include "craft/CraftGridLayout.h"
+#include "craft/CraftGuide.h"
+#include "craft/CraftHub.h"
+#include "craft/CraftInventory.h"
+#include "craft/CraftInventoryCell.h"
+#include "craft/CraftMakeButton.h"
+#include "craft/CraftPopupObejct.h"
+#include "craft/CraftRequiredCell.h"
+#include "craft/CraftRequiredView.h"
+#include "craft/CraftResultCell.h"
+#include "craft/CraftTabButton.h"
+#include "craft/CraftTable.h"
+#include "craft/CraftTableTabButton.h"
+#include "craft/CraftTracker.h"
+#include "craft/UI_Craft.h"
+#include "craft/UI_Info.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "player/Player.h"
+#include "ui/popup/BackgroundPanel.h"
+#include "ui/popup/DelayedBackgroundPanel.h"
+#include "ui/popup/OnOffShower.h"
+#include "ui/registry/RegisterUIObject.h"
+#include "ui/views/PopupShell.h"
+#include "ui/views/ViewParts.h"
+
+#include <array>
+
+using namespace ViewParts;
+
+namespace {
+
+constexpr Vector2 PanelSize { 2000, 960 };
+constexpr Color Greyed { 60, 50, 45, 150 };
+constexpr Color CountBadge { 255, 250, 240, 255 };
+
+struct TabLooks {
+    GameObject* off = nullptr;
+    GameObject* on = nullptr;
+};
+
+TabLooks AddTabLooks(GameObject& object)
+{
+    TabLooks looks;
+    looks.off = Fill(object, "Off");
+    Picture(*looks.off, "tab_off");
+    looks.on = Fill(object, "On");
+    Picture(*looks.on, "tab_on");
+    looks.on->SetActive(false);
+    return looks;
+}
+
+void MarkKey(GameObject& object, UIObjectKey key)
+{
+    object.AddComponent<RegisterUIObject>()->key = key;
+}
+
+// One recipe cell of the grid: picture, name and how many are owned.
+void BuildRecipeCell(GameObject& object)
+{
+    object.AddComponent<RectTransform>()->sizeDelta = { 220, 250 };
+    Picture(object, "item_cell");
+    auto* cell = object.AddComponent<CraftInventoryCell>();
+    cell->button = PressButton(object);
+    GameObject* picture = ViewParts::Rect(object, "Picture", { 0, 24 }, { 150, 150 });
+    cell->image = Picture(*picture, "");
+    cell->image->preserveAspect = true;
+    GameObject* name = ViewParts::Rect(object, "Name", { 0, -86 }, { 210, 56 });
+    cell->NameText = Label(*name, "", 30);
+    cell->NameText->wrap = false;
+    GameObject* count = ViewParts::Rect(object, "Count", { 70, 100 }, { 80, 44 });
+    Image* badge = Picture(*count, "");
+    badge->color = CountBadge;
+    GameObject* countText = Fill(*count, "Text");
+    cell->AmountText = Label(*countText, "0", 28);
+}
+
+// A scrolling grid of one workbench's recipes; shown while its bench is selected.
+CraftInventory* BuildRecipeList(GameObject& area, const std::string& name, Player& player, CraftHub* hub)
+{
+    GameObject* view = Fill(area, name);
+    view->AddComponent<RectMask>();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    GameObject* content = ViewParts::Rect(*view, "Content", {}, { 0, 0 });
+    RectTransform& contentRect = RectOf(*content);
+    contentRect.SetAnchors({ 0, 1 }, { 1, 1 });
+    contentRect.pivot = { 0.5f, 1 };
+    contentRect.sizeDelta = { -20, 0 };
+    contentRect.anchoredPosition = { 0, -10 };
+    content->AddComponent<CraftGridLayout>();
+    scroll->content = &contentRect;
+    auto* list = view->AddComponent<CraftInventory>();
+    list->player = &player;
+    list->craftHub = hub;
+    list->Container = content;
+    list->cellTemplate = BuildRecipeCell;
+    return list;
+}
+
+struct BenchEntry {
+    CraftTable* table = nullptr;
+    CraftTableTabButton* tab = nullptr;
+};
+
+BenchEntry BuildBenchEntry(GameObject& column, CraftTableType type, float y, const ContentDatabase& content)
+{
+    GameObject* object = ViewParts::Rect(column, std::string(EnumToName(type)), { 0, y }, { 300, 200 });
+    TabLooks looks = AddTabLooks(*object);
+    Picture(*object, "")->color = { 0, 0, 0, 0 };
+    BenchEntry entry;
+    entry.table = object->AddComponent<CraftTable>();
+    entry.table->workBenchType = type;
+    entry.table->button = PressButton(*object);
+    GameObject* icon = ViewParts::Rect(*object, "Icon", { 0, 22 }, { 140, 120 });
+    Image* iconImage = Picture(*icon, content.uiImageTable.GetWorkBenchImage(type));
+    iconImage->preserveAspect = true;
+    GameObject* name = ViewParts::Rect(*object, "Name", { 0, -68 }, { 280, 50 });
+    Label(*name, content.craftTableTextTable.GetString(type), 32);
+    GameObject* greyed = Fill(*object, "Locked");
+    Picture(*greyed, "")->color = Greyed;
+    GameObject* padlock = ViewParts::Rect(*object, "Padlock", { 0, 10 }, { 90, 100 });
+    Picture(*padlock, "lock_padlock");
+    entry.table->offGO = greyed;
+    entry.table->lockGO = padlock;
+    entry.tab = object->AddComponent<CraftTableTabButton>();
+    entry.tab->workBenchType = type;
+    entry.tab->off = { looks.off };
+    entry.tab->on = { looks.on };
+    return entry;
+}
+
+CraftTabButton* BuildCategoryTab(GameObject& bar, const std::string& label, InventoryCategory category, float x,
+    CraftTabShower* shower)
+{
+    GameObject* object = ViewParts::Rect(bar, label, { x, 0 }, { 220, 96 });
+    TabLooks looks = AddTabLooks(*object);
+    Picture(*object, "")->color = { 0, 0, 0, 0 };
+    auto* tab = object->AddComponent<CraftTabButton>();
+    tab->button = PressButton(*object);
+    tab->inventoryCategory = category;
+    tab->tabShower = shower;
+    tab->off = { looks.off };
+    tab->on = { looks.on };
+    GameObject* text = Fill(*object, "Label");
+    Label(*text, label, 36);
+    shower->tabBtns.push_back(tab);
+    return tab;
+}
+
+CraftRequiredCell* BuildIngredientCell(GameObject& row, int index)
+{
+    GameObject* object = ViewParts::Rect(row, "Ingredient" + std::to_string(index), { -180.0f + index * 180, 0 }, { 160, 200 });
+    GameObject* frame = Fill(*object, "Frame");
+    Picture(*frame, "item_cell");
+    auto* cell = object->AddComponent<CraftRequiredCell>();
+    Image* frameImage = frame->GetComponent<Image>();
+    frameImage->raycastTarget = true;
+    cell->button = PressButton(*frame);
+    GameObject* picture = ViewParts::Rect(*object, "Picture", { 0, 22 }, { 100, 100 });
+    cell->ingredientImage = Picture(*picture, "");
+    GameObject* amount = ViewParts::Rect(*object, "Amount", { 0, -62 }, { 150, 48 });
+    cell->amountText = Label(*amount, "", 34);
+    auto* shower = object->AddComponent<OnOffShower>();
+    shower->onObjects = { frame, amount };
+    cell->onOffShower = shower;
+    frame->SetActive(false);
+    amount->SetActive(false);
+    return cell;
+}
+
+CraftMakeButton* BuildMakeButton(GameObject& hubObject)
+{
+    GameObject* object = ViewParts::Rect(hubObject, "Make", { 0, -330 }, { 360, 130 });
+    auto* make = object->AddComponent<CraftMakeButton>();
+    GameObject* pressable = Fill(*object, "Pressable");
+    Picture(*pressable, "button_green");
+    make->button = PressButton(*pressable);
+    GameObject* greyed = Fill(*object, "Greyed");
+    Picture(*greyed, "button_grey");
+    for (GameObject* look : { pressable, greyed }) {
+        GameObject* label = ViewParts::Rect(*look, "Label", { -40, 28 }, { 260, 50 });
+        Title(*label, "만들기", 40, look == pressable ? GreenButtonOutline : RibbonOutline);
+        GameObject* coin = ViewParts::Rect(*look, "Coin", { -70, -26 }, { 48, 48 });
+        Picture(*coin, "Coin");
+        GameObject* price = ViewParts::Rect(*look, "Price", { 10, -26 }, { 140, 50 });
+        Text* priceText = Title(*price, "", 36, look == pressable ? GreenButtonOutline : RibbonOutline);
+        if (look == pressable)
+            make->moneyText = priceText;
+        else
+            make->deactiveMoneyText = priceText;
+    }
+    auto* shower = object->AddComponent<OnOffShower>();
+    shower->onObjects = { pressable };
+    shower->offObjects = { greyed };
+    make->onOffShower = shower;
+    make->effectTF = &RectOf(*object);
+    pressable->SetActive(false);
+    return make;
+}
+
+CraftHub* BuildHub(GameObject& panel)
+{
+    GameObject* object = ViewParts::Rect(panel, "Hub", { 620, -40 }, { 640, 820 });
+    Picture(*object, "list_row");
+    auto* hub = object->AddComponent<CraftHub>();
+    auto* result = object->AddComponent<CraftResultCell>();
+    GameObject* picture = ViewParts::Rect(*object, "Result", { 0, 230 }, { 200, 200 });
+    result->image = Picture(*picture, "");
+    GameObject* name = ViewParts::Rect(*object, "ResultName", { 0, 90 }, { 560, 60 });
+    result->resultName = Label(*name, "", 44);
+    result->resultNameGO = name;
+    GameObject* amount = ViewParts::Rect(*object, "ResultAmount", { 150, 160 }, { 120, 56 });
+    result->amountText = Title(*amount, "", 40, RibbonOutline);
+    result->amountTextGO = amount;
+    GameObject* hint = ViewParts::Rect(*object, "Hint", { 0, 230 }, { 520, 120 });
+    Label(*hint, "만들 것을 골라 주세요", 36, FontStyle::Regular);
+    hub->workBenchResultCell = result;
+
+    GameObject* row = ViewParts::Rect(*object, "Ingredients", { 0, -80 }, { 560, 200 });
+    auto* view = row->AddComponent<CraftRequiredView>();
+    for (int index = 0; index < 3; ++index)
+        view->workBenchRequiredCells.push_back(BuildIngredientCell(*row, index));
+    hub->workBenchRequiredView = view;
+    hub->makeButton = BuildMakeButton(*object);
+    GameObject* batch = ViewParts::Rect(*object, "Batch", { 230, 300 }, { 100, 50 });
+    hub->amountText = Label(*batch, "", 1);
+    batch->SetActive(false);
+    return hub;
+}
+
+void AddCloseControls(PopupShell& shell, CraftPanel& panel)
+{
+    GameObject* object = ViewParts::Rect(*shell.panel, "Close", { PanelSize.x / 2 - 34, PanelSize.y / 2 - 34 }, { 110, 110 });
+    Picture(*object, "close_button");
+    MarkKey(*object, UIObjectKey::CRAFT_CLOSE_BUTTON);
+    panel.close = object->AddComponent<CraftClosePopup>();
+    panel.close->closeButton = PressButton(*object);
+    panel.close->targetClose = shell.root;
+    panel.close->craftHub = panel.hub;
+    GameObject* dim = shell.root->Find("Background");
+    auto* background = dim->AddComponent<DelayedBackgroundPanel>();
+    background->popup = shell.root;
+    background->closePopUp = panel.close;
+}
+
+}
+
+CraftPanel BuildCraftPanel(GameObject& canvas, Player& player, CraftTracker& tracker, const ContentDatabase& content)
+{
+    PopupShell shell = BuildPopupShell(canvas, "CraftPopup", "작업대", PanelSize, PopupClosing::OwnButtons);
+    CraftPanel panel;
+    panel.root = shell.root;
+    panel.popup = shell.root->AddComponent<CraftPopupObejct>();
+    panel.registry = shell.root->AddComponent<UI_Craft>();
+    panel.registry->craftTracker = &tracker;
+    tracker.ui_craft = panel.registry;
+    panel.hub = BuildHub(*shell.panel);
+    panel.popup->craftHub = panel.hub;
+    AddCloseControls(shell, panel);
+    panel.popup->craftClosePopup = panel.close;
+
+    GameObject* column = ViewParts::Rect(*shell.panel, "WorkBenches", { -820, -40 }, { 300, 720 });
+    auto* benchShower = column->AddComponent<CraftTableShower>();
+    GameObject* tabs = ViewParts::Rect(*shell.panel, "Tabs", { -150, 330 }, { 700, 96 });
+    auto* tabShower = tabs->AddComponent<CraftTabShower>();
+    CraftTabButton* allTab = BuildCategoryTab(*tabs, "전체", InventoryCategory::None, -240, tabShower);
+    BuildCategoryTab(*tabs, "가구", InventoryCategory::Furniture, 0, tabShower);
+    BuildCategoryTab(*tabs, "재료", InventoryCategory::Ingredient, 240, tabShower);
+    GameObject* area = ViewParts::Rect(*shell.panel, "Recipes", { -150, -90 }, { 980, 690 });
+
+    panel.guide = shell.root->AddComponent<CraftGuide>();
+    panel.guide->popup = panel.popup;
+    panel.guide->craftHub = panel.hub;
+    panel.guide->craftTabShower = tabShower;
+    constexpr std::array<CraftTableType, 3> benches { CraftTableType::Wood_WorkBench, CraftTableType::Soil_WorkBench,
+        CraftTableType::Wool_WorkBench };
+    std::array<CraftTableTabButton**, 3> guideButtons { &panel.guide->wood, &panel.guide->soil, &panel.guide->wool };
+    std::array<CraftInventory**, 3> guideLists { &panel.guide->woodInventory, &panel.guide->soilInventory,
+        &panel.guide->woolInventory };
+    for (size_t index = 0; index < benches.size(); ++index) {
+        BenchEntry entry = BuildBenchEntry(*column, benches[index], 230 - 230.0f * index, content);
+        CraftInventory* list = BuildRecipeList(*area, std::string(EnumToName(benches[index])) + "Recipes", player, panel.hub);
+        entry.tab->shower = benchShower;
+        entry.tab->on.push_back(list->gameObject);
+        entry.table->tabButton = entry.tab;
+        entry.table->craftTabShower = tabShower;
+        entry.table->craftInventory = list;
+        list->gameObject->SetActive(index == 0);
+        benchShower->btns.push_back(entry.tab);
+        panel.registry->workBenchInfo.push_back({ benches[index], entry.table });
+        *guideButtons[index] = entry.tab;
+        *guideLists[index] = list;
+        if (index == 0) {
+            panel.close->defaultTable = entry.tab;
+            entry.tab->on.front()->SetActive(true);
+            entry.tab->off.front()->SetActive(false);
+            tabShower->targetCraft = list;
+        }
+    }
+    panel.close->defaultTab = allTab;
+    allTab->on.front()->SetActive(true);
+    allTab->off.front()->SetActive(false);
+    return panel;
+}
+
+CraftMenuButton* BuildCraftMenuButton(GameObject& parent, CraftPopupObejct* popup)
+{
+    GameObject* object = ViewParts::Rect(parent, "CraftButton", {}, { 170, 170 });
+    Picture(*object, "menu_craft");
+    MarkKey(*object, UIObjectKey::CRAFT_BUTTON);
+    auto* button = object->AddComponent<CraftMenuButton>();
+    button->Button = PressButton(*object);
+    button->popup = popup;
+    GameObject* label = ViewParts::Rect(*object, "Label", { 0, -78 }, { 170, 50 });
+    Title(*label, "제작", 34, RibbonOutline);
+    GameObject* badge = ViewParts::Rect(*object, "Alarm", { 60, 60 }, { 44, 44 });
+    Picture(*badge, "notice_dot");
+    badge->SetActive(false);
+    button->AlarmImage = badge;
+    return button;
+}
+
+UI_Info* BuildItemInfoPopup(GameObject& canvas, CraftGuide* guide)
+{
+    GameObject* container = Fill(canvas, "ItemInfo");
+    GameObject* dim = Fill(*container, "Background");
+    Image* dimImage = Picture(*dim, "");
+    dimImage->color = { 0, 0, 0, 60 };
+    dimImage->raycastTarget = true;
+    auto* background = dim->AddComponent<BackgroundPanel>();
+    background->popup = container;
+    GameObject* box = ViewParts::Rect(*container, "Box", {}, { 520, 330 });
+    Picture(*box, "speech_bubble")->raycastTarget = true;
+    auto* info = container->AddComponent<UI_Info>();
+    info->popupContainer = container;
+    info->infoPopup = &RectOf(*box);
+    info->craftGuide = guide;
+    GameObject* name = ViewParts::Rect(*box, "Name", { 0, 70 }, { 460, 90 });
+    info->nameText = Label(*name, "", 50);
+    info->buyBtn = LabelledButton(*box, "Buy", "button_orange", "사러 가기", { 0, -60 }, { 300, 110 }, OrangeButtonOutline);
+    info->craftBtn = LabelledButton(*box, "Craft", "button_green", "만들러 가기", { 0, -60 }, { 300, 110 });
+    container->SetActive(false);
+    return info;
+}

@@ -1,0 +1,3 @@
+#include "debug/DebugManager.h"
+
+bool DebugManager::free = false;
