@@ -47,9 +47,13 @@ public:
     // Re-reads the output size (after a window resize) into Screen.
     void RefreshSize();
 
-    // One frame: clears the whole output to black, draws the world through
-    // every active camera (lowest depth first) and then the UI canvases.
+    // One frame: the output is black wherever nothing opaque is drawn (the
+    // letterbox bars included); the world is drawn through every active
+    // camera (lowest depth first), then the UI canvases. Hit tests and the
+    // target list do not need a drawn frame, so a headless run may draw
+    // only when it wants a screenshot.
     void DrawScene(Scene& scene);
+    // Shows the frame in a window. Read pixels or save a screenshot before it.
     void Present();
     bool SavePNG(const std::string& path);
     // The colour of one output pixel (reads back from the renderer).
