@@ -126,7 +126,7 @@ Driver::Json Driver::Dispatch(const nlohmann::json& command)
     if (name == "pause" || name == "resume" || name == "quit")
         return Lifecycle(name);
     if (name == "log")
-        return Log();
+        return LogLines();
     if (name == "service")
         return Service(command);
     return Fail("unknown command " + name);
@@ -275,10 +275,10 @@ Driver::Json Driver::Lifecycle(const std::string& name)
     return answer;
 }
 
-Driver::Json Driver::Log()
+Driver::Json Driver::LogLines()
 {
     Json answer = Ok();
-    answer["lines"] = ::Log::TakeNew();
+    answer["lines"] = Log::TakeNew();
     return answer;
 }
 

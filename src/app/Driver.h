@@ -39,7 +39,7 @@ private:
     Json Screenshot(const nlohmann::json& command);
     Json State();
     Json Lifecycle(const std::string& name);
-    Json Log();
+    Json LogLines();
     Json Service(const nlohmann::json& command);
 
     // Resolves x/y, name or key into a screen point; false with error set.

@@ -55,7 +55,6 @@ public:
     // Starts SDL and the backend. On failure says why in error.
     bool Open(std::string& error);
     const AppOptions& Options() const { return options; }
-    bool IsHeadless() const { return options.headless; }
 
     void RegisterScene(std::string name, SceneFactory factory);
     // Between frames the scene changes at once; during a frame at its end.

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 
+class Driver;
 class GameHost;
 
 // Runs the game in its window in real time until it quits. Under --drive,
@@ -17,7 +18,7 @@ public:
 
 private:
     void StartReader();
-    void AnswerCommands(class Driver& driver);
+    void AnswerCommands(Driver& driver);
 
     // Shared with the reader thread, which may outlive the loop.
     struct CommandQueue {
