@@ -29,6 +29,9 @@ public:
     bool Clicked = false;
     ::Cat* cat = nullptr;
 
+    // The press action outlives every scene, so the listener goes with the controller.
+    ~PlayerInputController() override;
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -45,6 +48,7 @@ private:
     // Collects the item on the object, if it is one; true when it was.
     static bool TouchItem(GameObject* hitObject);
     static bool IsUi(GameObject* hitObject);
+    void Unsubscribe();
 
     EventList<>::ListenerId pressListener = 0;
     bool subscribed = false;

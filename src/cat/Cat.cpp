@@ -1,0 +1,130 @@
+#include "cat/Cat.h"
+
+#include <cmath>
+
+#include "cat/CatAppearance.h"
+#include "cat/CatDialoguePlayer.h"
+#include "cat/CatItemHolder.h"
+#include "cat/ItemGauge.h"
+#include "interior/EditModeOnOffManager.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/render/SpriteRenderer.h"
+#include "state/GameManager.h"
+
+namespace {
+
+bool InEditMode()
+{
+    return EditModeOnOffManager::Instance && EditModeOnOffManager::Instance->isEditMode;
+}
+
+}
+
+void Cat::Awake()
+{
+    if (GameManager::Instance)
+        reducedAmount = GameManager::Instance->reducedAmount;
+    spriteRenderer = gameObject->GetComponent<SpriteRenderer>();
+    SetSort();
+}
+
+void Cat::TouchAction()
+{
+    if (InEditMode() || catState == CatState::CannotMakable)
+        return;
+    if (catAppearance)
+        catAppearance->TouchAnimation();
+    GaugeAction();
+}
+
+void Cat::ScreenClickEvent()
+{
+    TouchAction();
+}
+
+// The first tap of a filling draws the item and already counts.
+void Cat::GaugeAction()
+{
+    if (!itemGauge) {
+        Log::Write("Cat: no item gauge, the tap is lost");
+        return;
+    }
+    if (itemGauge->Started()) {
+        itemGauge->ChargeGauge(reducedAmount);
+        return;
+    }
+    SelectingItem();
+    itemGauge->StartGauge();
+}
+
+// A tier the content lacks gets a gauge of 0, which fills at the first tap.
+void Cat::SelectingItem()
+{
+    if (!itemSelector) {
+        Log::Write("Cat: no item selector, a plain coin is made");
+        randomItem = {};
+    } else {
+        randomItem = itemSelector->GetRandomItem();
+    }
+    float gauge = 0;
+    for (const ItemTime& itemTime : itemTimes) {
+        if (itemTime.itemTier == randomItem.tier) {
+            gauge = itemTime.gauge;
+            break;
+        }
+    }
+    itemGauge->SetGagueMax(gauge);
+}
+
+void Cat::CreateItem()
+{
+    if (!catItemHolder) {
+        Log::Write("Cat: no item holder, the item is not dropped");
+        return;
+    }
+    catItemHolder->CreateItem(randomItem);
+}
+
+// The sleep and the GetCoin lines come every time the cat is told it cannot
+// make items; waking happens only from that state.
+void Cat::SetStatus(CatState state)
+{
+    const CatState previous = catState;
+    catState = state;
+    if (state == CatState::CannotMakable) {
+        if (catAppearance)
+            catAppearance->SleepAnimation();
+        if (catDialoguePlayer)
+            catDialoguePlayer->StartDialogue(CatDialogueType::GetCoin);
+        return;
+    }
+    if (state == CatState::CanMakable && previous == CatState::CannotMakable) {
+        if (catDialoguePlayer)
+            catDialoguePlayer->HideDialogue();
+        if (catAppearance)
+            catAppearance->IdleAnimation();
+    }
+}
+
+void Cat::SetPosition(Vector3 position)
+{
+    gameObject->SetPosition(position);
+    SetSort();
+}
+
+// Lower figures draw in front: the order falls by 160 per world unit of height.
+void Cat::SetSort()
+{
+    if (!spriteRenderer)
+        return;
+    spriteRenderer->sortingOrder = static_cast<int>(std::trunc(-160.0f * gameObject->Position().y));
+}
+
+// FIXME: in edit mode a tap should hand the cat to the edit-mode preview as a
+// placed figure (id -1) and move it to the layer "HideInEditMode"; the
+// builder's preview entry point does not exist yet, so the tap is only ignored.
+void Cat::OnPointerClick(const PointerEventData&)
+{
+    TouchAction();
+}

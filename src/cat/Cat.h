@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "cat/ItemSelector.h"
+#include "content/CatProductionTable.h"
+#include "content/ItemSO.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+class CatAppearance;
+class CatDialoguePlayer;
+class CatItemHolder;
+class ItemGauge;
+class SpriteRenderer;
+
+enum class CatState : int32_t { None = 0, CanMakable = 1, CannotMakable = 2 };
+
+// The gauge units one item of a tier needs.
+using ItemTime = ItemTierGauge;
+
+// The cat that turns taps into dropped items: each tap fills its gauge, a full
+// gauge drops the item drawn for it, and with too many items on the floor the
+// cat sleeps until some are collected.
+class Cat : public Component {
+public:
+    std::vector<ItemTime> itemTimes;
+    // The cat's own item definition (item type Cat).
+    const ItemSO* itemSO = nullptr;
+    CatItemHolder* catItemHolder = nullptr;
+    // The content gives the initial value; loading always sets it.
+    CatState catState = CatState::None;
+    ItemSelector* itemSelector = nullptr;
+    // The item the running gauge will produce.
+    RandomItem randomItem;
+    ItemGauge* itemGauge = nullptr;
+    // Designer label "click 당 감소량": copied from the game-wide setting at creation.
+    float reducedAmount = 0.5f;
+    // Taken from the cat's own object at creation.
+    SpriteRenderer* spriteRenderer = nullptr;
+    CatAppearance* catAppearance = nullptr;
+    // Items that may lie on the floor before the cat sleeps.
+    int32_t MaxItemCount = 30;
+    CatDialoguePlayer* catDialoguePlayer = nullptr;
+
+    void Awake() override;
+
+    // One tap on the cat's behalf (its own tap, the background, the buff, the tutorial).
+    void TouchAction();
+    // A press on open room area counts as a tap on the cat.
+    void ScreenClickEvent();
+    void GaugeAction();
+    void SelectingItem();
+    void CreateItem();
+    void SetStatus(CatState state);
+    void SetPosition(Vector3 position);
+    void SetSort();
+
+    bool HandlesPointer() const override { return true; }
+    void OnPointerClick(const PointerEventData& data) override;
+};

@@ -1,0 +1,188 @@
+#include "cat/CatBuilder.h"
+
+#include "cat/Cat.h"
+#include "cat/CatAppearance.h"
+#include "cat/CatDialoguePlayer.h"
+#include "cat/CatItemHolder.h"
+#include "cat/DragAndGet.h"
+#include "cat/ItemGauge.h"
+#include "cat/ItemPoolMaker.h"
+#include "cat/ItemSelector.h"
+#include "cat/ScreenFollower.h"
+#include "content/ContentDatabase.h"
+#include "platform/Scene.h"
+#include "platform/anim/AnimationPlayer.h"
+#include "platform/input/BoxCollider2D.h"
+#include "platform/render/SpriteManifest.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "player/Item.h"
+
+namespace {
+
+// Dropped items draw over the house and the cat, so they are seen and, being
+// front-most, are what a swipe hits.
+void MakeDroppedItem(GameObject& object)
+{
+    auto* sprite = object.AddComponent<SpriteRenderer>();
+    sprite->sortingLayerName = "Front";
+    auto* collider = object.AddComponent<BoxCollider2D>();
+    auto* item = object.AddComponent<Item>();
+    auto* collector = object.AddComponent<DragAndGet>();
+    item->sprite = sprite;
+    item->colider = collider;
+    item->dragAndGet = collector;
+    collector->item = item;
+}
+
+AnimationClip ScaleClip(const char* name, float length, std::vector<AnimationKey<Vector3>> keys)
+{
+    AnimationClip clip;
+    clip.name = name;
+    clip.length = length;
+    clip.scaleKeys = std::move(keys);
+    return clip;
+}
+
+// A squash and stretch when tapped, a slow low breath while asleep.
+CatAppearance* AddAppearance(GameObject& catObject)
+{
+    auto* animator = catObject.AddComponent<AnimationPlayer>();
+    animator->playAutomatically = false;
+    animator->clips.push_back(ScaleClip("Idle", 0.1f, { { 0, { 1, 1, 1 } } }));
+    animator->clips.push_back(ScaleClip("Touch", 0.25f,
+        { { 0, { 1, 1, 1 } }, { 0.08f, { 1.12f, 0.86f, 1 } }, { 0.16f, { 0.94f, 1.08f, 1 } }, { 0.25f, { 1, 1, 1 } } }));
+    AnimationClip sleep = ScaleClip("Sleep", 2.4f,
+        { { 0, { 1.06f, 0.9f, 1 } }, { 1.2f, { 1.1f, 0.86f, 1 } }, { 2.4f, { 1.06f, 0.9f, 1 } } });
+    sleep.loop = true;
+    animator->clips.push_back(std::move(sleep));
+    auto* appearance = catObject.AddComponent<CatAppearance>();
+    appearance->animator = animator;
+    return appearance;
+}
+
+RectTransform* AddFollowingRect(GameObject& object, GameObject& uiParent, Vector2 pivot, Vector2 size)
+{
+    auto* rect = object.AddComponent<RectTransform>();
+    auto* parentRect = uiParent.GetComponent<RectTransform>();
+    const Vector2 anchor = parentRect ? parentRect->pivot : Vector2 { 0.5f, 0.5f };
+    rect->SetAnchors(anchor, anchor);
+    rect->pivot = pivot;
+    rect->sizeDelta = size;
+    return rect;
+}
+
+Image* AddImage(GameObject& object, const char* sprite, bool touchable = false)
+{
+    auto* image = object.AddComponent<Image>();
+    image->sprite = sprite;
+    image->raycastTarget = touchable;
+    return image;
+}
+
+// The gauge floats just above the cat's head; it never takes touches.
+Image* BuildGauge(Scene& scene, GameObject& uiParent, GameObject& catObject)
+{
+    GameObject* frame = scene.CreateObject("CatGauge", &uiParent);
+    AddFollowingRect(*frame, uiParent, { 0.5f, 0 }, SpriteManifest::SizeIn("item_gauge_frame", SpriteSpace::UI));
+    AddImage(*frame, "item_gauge_frame")->type = ImageType::Sliced;
+    auto* follower = frame->AddComponent<ScreenFollower>();
+    follower->target = &catObject;
+    follower->worldOffset = { 0, SpriteManifest::SizeIn("Cat", SpriteSpace::World).y + 0.1f, 0 };
+    GameObject* fillObject = scene.CreateObject("Fill", frame);
+    auto* fillRect = fillObject->AddComponent<RectTransform>();
+    fillRect->sizeDelta = SpriteManifest::SizeIn("item_gauge_fill", SpriteSpace::UI);
+    Image* fill = AddImage(*fillObject, "item_gauge_fill");
+    fill->type = ImageType::Filled;
+    fill->fillMethod = FillMethod::Horizontal;
+    fill->fillAmount = 0;
+    return fill;
+}
+
+CatDialoguePlayer* BuildBubble(Scene& scene, GameObject& uiParent, GameObject& catObject, Cat& cat,
+    const ContentDatabase& content)
+{
+    auto* player = catObject.AddComponent<CatDialoguePlayer>();
+    player->cat = &cat;
+    player->table = &content.catDialgoueTable;
+    player->windowOffset = { 0, SpriteManifest::SizeIn("Cat", SpriteSpace::World).y + 0.45f, 0 };
+    GameObject* window = scene.CreateObject("CatDialogue", &uiParent);
+    AddFollowingRect(*window, uiParent, { 0.5f, 0 }, SpriteManifest::SizeIn("speech_bubble", SpriteSpace::UI));
+    AddImage(*window, "speech_bubble");
+    GameObject* textObject = scene.CreateObject("Text", window);
+    auto* textRect = textObject->AddComponent<RectTransform>();
+    textRect->Stretch();
+    textRect->sizeDelta = { -60, -70 };
+    textRect->anchoredPosition = { 0, 14 };
+    auto* text = textObject->AddComponent<Text>();
+    text->fontSize = 34;
+    GameObject* hand = scene.CreateObject("SwipeHand", window);
+    auto* handRect = hand->AddComponent<RectTransform>();
+    handRect->SetAnchors({ 1, 0 }, { 1, 0 });
+    handRect->anchoredPosition = { 40, -60 };
+    handRect->sizeDelta = SpriteManifest::SizeIn("hand_pointer", SpriteSpace::UI);
+    AddImage(*hand, "hand_pointer");
+    hand->SetActive(false);
+    window->SetActive(false);
+    player->dialogueWindow = window;
+    player->dialogueTextUI = text;
+    player->coinSwipeHand = hand;
+    return player;
+}
+
+CatItemHolder* BuildHolder(Scene& scene, GameObject* parent, Vector3 position, GameObject& catObject,
+    ItemPoolMaker*& pool)
+{
+    GameObject* holderObject = scene.CreateObject("CatItemHolder", parent);
+    holderObject->SetPosition(position);
+    // The landing box is only measured; disabled, it never takes a touch.
+    auto* range = holderObject->AddComponent<BoxCollider2D>();
+    range->size = CatItemRange;
+    range->SetEnabled(false);
+    auto* holder = holderObject->AddComponent<CatItemHolder>();
+    holder->catObject = &catObject;
+    holder->rangeCollider = range;
+    pool = holderObject->AddComponent<ItemPoolMaker>();
+    pool->objectPoolInfo.defaultCapacity = ItemPoolMaker::TableSize;
+    pool->objectPoolInfo.maxPoolSize = ItemPoolMaker::TableSize;
+    pool->objectPoolInfo.objectTemplate = MakeDroppedItem;
+    pool->objectPoolInfo.parent = holderObject;
+    holder->itemPoolMaker = pool;
+    return holder;
+}
+
+}
+
+CatParts BuildCat(Scene& scene, GameObject* parent, const ContentDatabase& content, Vector3 position,
+    GameObject* uiParent)
+{
+    CatParts parts;
+    GameObject* catObject = scene.CreateObject("Cat", parent);
+    catObject->SetPosition(position);
+    auto* sprite = catObject->AddComponent<SpriteRenderer>();
+    sprite->sprite = "Cat";
+    sprite->pivot = { 0.5f, 0 };
+    const Vector2 size = SpriteManifest::SizeIn("Cat", SpriteSpace::World);
+    auto* collider = catObject->AddComponent<BoxCollider2D>();
+    collider->size = size;
+    collider->offset = { 0, size.y / 2 };
+
+    Cat* cat = parts.cat = catObject->AddComponent<Cat>();
+    cat->itemSO = content.itemTable.Get(ItemType::Cat);
+    cat->itemTimes = content.catProduction.itemTimes;
+    cat->MaxItemCount = content.catProduction.MaxItemCount;
+    parts.itemSelector = cat->itemSelector = catObject->AddComponent<ItemSelector>();
+    parts.itemSelector->Ingredient = content.catProduction.Ingredient;
+    parts.itemGauge = cat->itemGauge = catObject->AddComponent<ItemGauge>();
+    parts.itemGauge->cat = cat;
+    parts.catAppearance = cat->catAppearance = AddAppearance(*catObject);
+    if (uiParent) {
+        parts.itemGauge->fillImage = BuildGauge(scene, *uiParent, *catObject);
+        parts.catDialoguePlayer = cat->catDialoguePlayer = BuildBubble(scene, *uiParent, *catObject, *cat, content);
+    }
+    parts.catItemHolder = cat->catItemHolder = BuildHolder(scene, parent, position, *catObject, parts.itemPoolMaker);
+    parts.catItemHolder->cat = cat;
+    return parts;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Math.h"
+
+class Cat;
+class CatAppearance;
+class CatDialoguePlayer;
+class CatItemHolder;
+class GameObject;
+class ItemGauge;
+class ItemPoolMaker;
+class ItemSelector;
+class Scene;
+struct ContentDatabase;
+
+struct CatParts {
+    Cat* cat = nullptr;
+    ItemGauge* itemGauge = nullptr;
+    ItemSelector* itemSelector = nullptr;
+    CatItemHolder* catItemHolder = nullptr;
+    ItemPoolMaker* itemPoolMaker = nullptr;
+    CatAppearance* catAppearance = nullptr;
+    CatDialoguePlayer* catDialoguePlayer = nullptr;
+};
+
+// Where the cat's items land: a box around the holder, in world units.
+inline constexpr Vector2 CatItemRange { 2.4f, 0.7f };
+
+// Builds the cat at position (its feet) under parent: its sprite "Cat" with
+// the pivot at the bottom centre, its collider, the gauge, the random draw,
+// the animations, the holder of dropped items and its pool of 50 items. The
+// content gives the gauge sizes, the item limit and the first ingredient.
+// The gauge and the speech bubble go under uiParent, a rectangle of the
+// screen canvas whose pivot is where their positions are measured from
+// (null leaves them out; the cat then works without them). Call it inside the
+// scene's assembly; the item table must be reachable through ItemLibrary
+// when items drop.
+CatParts BuildCat(Scene& scene, GameObject* parent, const ContentDatabase& content, Vector3 position,
+    GameObject* uiParent);

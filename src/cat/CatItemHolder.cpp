@@ -1,0 +1,105 @@
+#include "cat/CatItemHolder.h"
+
+#include <memory>
+
+#include "cat/Cat.h"
+#include "cat/ItemPoolMaker.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/input/BoxCollider2D.h"
+#include "platform/pool/ObjectPool.h"
+#include "player/Item.h"
+
+namespace {
+
+// Uniform with both ends included.
+float Between(float from, float to)
+{
+    return from + (to - from) * Random::Value();
+}
+
+} // namespace
+
+void CatItemHolder::CreateItem(RandomItem randomItem)
+{
+    if (!cat) {
+        Log::Write("CatItemHolder: no cat, no item dropped");
+        return;
+    }
+    if (!ShowItem(randomItem.itemType, randomItem.index, GetRandomPosition()))
+        return;
+    itemCount += 1;
+    IsFullItem(cat->MaxItemCount);
+}
+
+// The item lands half a unit in front of the holder, so it draws over the floor.
+Vector3 CatItemHolder::GetRandomPosition() const
+{
+    const Vector3 centre = gameObject->Position();
+    const Vector2 size = rangeCollider ? rangeCollider->WorldBounds().Size() : Vector2 {};
+    return { centre.x + Between(-size.x / 2, size.x / 2), centre.y + Between(-size.y / 2, size.y / 2),
+        centre.z - 0.5f };
+}
+
+Item* CatItemHolder::ShowItem(ItemType itemType, int index, Vector3 endPosition)
+{
+    if (!itemPoolMaker || !itemPoolMaker->Pool || !catObject) {
+        Log::Write("CatItemHolder: no item pool or start point, no item shown");
+        return nullptr;
+    }
+    GameObject* itemObject = itemPoolMaker->Pool->Get();
+    Item* item = itemObject->GetComponent<Item>();
+    if (!item) {
+        Log::Write("CatItemHolder: a pooled object without an item");
+        return nullptr;
+    }
+    item->SetItemInfo(itemType, index, catObject->Position(), endPosition);
+    ListenOnce(item);
+    return item;
+}
+
+void CatItemHolder::LoadSaveFileAndApply(const std::vector<DroppedItem>& droppedItems)
+{
+    if (!cat) {
+        Log::Write("CatItemHolder: no cat, dropped items not restored");
+        return;
+    }
+    if (droppedItems.empty()) {
+        Log::Write("There was No Dropped Items");
+        cat->SetStatus(CatState::CanMakable);
+        return;
+    }
+    for (const DroppedItem& record : droppedItems) {
+        if (ShowItem(record.itemType, record.index, record.position))
+            itemCount += 1;
+    }
+    IsFullItem(cat->MaxItemCount);
+}
+
+// A pooled item comes back many times; each showing counts its collection once.
+void CatItemHolder::ListenOnce(Item* item)
+{
+    auto id = std::make_shared<EventList<>::ListenerId>(0);
+    *id = item->onObtained.AddListener([this, item, id] {
+        item->onObtained.RemoveListener(*id);
+        emptyItem();
+    });
+}
+
+void CatItemHolder::IsFullItem(int MaxItemCount)
+{
+    cat->SetStatus(itemCount < MaxItemCount ? CatState::CanMakable : CatState::CannotMakable);
+}
+
+void CatItemHolder::emptyItem()
+{
+    itemCount = itemCount > 0 ? itemCount - 1 : 0;
+    IsFullItem(cat->MaxItemCount);
+}
+
+const std::vector<Item*>& CatItemHolder::GetItems() const
+{
+    static const std::vector<Item*> none;
+    return itemPoolMaker ? itemPoolMaker->items : none;
+}
