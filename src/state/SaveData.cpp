@@ -51,6 +51,31 @@ void ADinfo::Initialize()
 
 namespace {
 
+// Builds a record's object field by field, in the order given. The keys of a
+// record are distinct, so each field is appended without a lookup; this is
+// several times faster than building from an initializer list, which copies
+// every nested value once per level.
+class Fields {
+public:
+    // Reserving the field count spares the copies of the (constant) keys
+    // that growing the field list would make.
+    Fields(SaveJson& target, size_t count)
+        : object((target = SaveJson(SaveJson::value_t::object)).get_ref<SaveJson::object_t&>())
+    {
+        object.reserve(count);
+    }
+
+    template <typename Value>
+    Fields& Add(const char* key, Value&& value)
+    {
+        object.emplace_back(key, SaveJson(std::forward<Value>(value)));
+        return *this;
+    }
+
+private:
+    SaveJson::object_t& object;
+};
+
 template <typename E>
 int32_t Number(E value)
 {
@@ -59,12 +84,16 @@ int32_t Number(E value)
 
 SaveJson Position(Vector3 position)
 {
-    return SaveJson { { "x", position.x }, { "y", position.y }, { "z", position.z } };
+    SaveJson json;
+    Fields(json, 3).Add("x", position.x).Add("y", position.y).Add("z", position.z);
+    return json;
 }
 
 SaveJson Cell(Vector3Int cell)
 {
-    return SaveJson { { "x", cell.x }, { "y", cell.y }, { "z", cell.z } };
+    SaveJson json;
+    Fields(json, 3).Add("x", cell.x).Add("y", cell.y).Add("z", cell.z);
+    return json;
 }
 
 // Item references are not read back; their item type number says what they were.
@@ -76,25 +105,30 @@ int32_t ItemReference(const ItemSO* item)
 SaveJson QuestJson(const Quest& quest)
 {
     SaveJson rewards = SaveJson::array();
-    for (const Reward_Item& reward : quest.questReward_Items)
-        rewards.push_back(SaveJson { { "itemSO", ItemReference(reward.itemSO) }, { "amount", reward.amount } });
-    return SaveJson {
-        { "id", quest.id },
-        { "type", Number(quest.type) },
-        { "behavior", Number(quest.behavior) },
-        { "targetSO", ItemReference(quest.targetSO) },
-        { "workBenchType", Number(quest.workBenchType) },
-        { "roomType", Number(quest.roomType) },
-        { "required", quest.required },
-        { "exp", quest.exp },
-        { "questReward_Items", std::move(rewards) },
-    };
+    for (const Reward_Item& reward : quest.questReward_Items) {
+        SaveJson entry;
+        Fields(entry, 2).Add("itemSO", ItemReference(reward.itemSO)).Add("amount", reward.amount);
+        rewards.push_back(std::move(entry));
+    }
+    SaveJson json;
+    Fields(json, 9)
+        .Add("id", quest.id)
+        .Add("type", Number(quest.type))
+        .Add("behavior", Number(quest.behavior))
+        .Add("targetSO", ItemReference(quest.targetSO))
+        .Add("workBenchType", Number(quest.workBenchType))
+        .Add("roomType", Number(quest.roomType))
+        .Add("required", quest.required)
+        .Add("exp", quest.exp)
+        .Add("questReward_Items", std::move(rewards));
+    return json;
 }
 
 template <typename T>
 SaveJson List(const std::vector<T>& items)
 {
     SaveJson list = SaveJson::array();
+    list.get_ref<SaveJson::array_t&>().reserve(items.size());
     for (const T& item : items)
         list.push_back(item);
     return list;
@@ -236,7 +270,8 @@ void ReadRecord(const SaveJson& json, const char* key, T& field)
 void RequireObject(const SaveJson& json)
 {
     if (!json.is_object())
-        throw SaveJson::type_error::create(302, "a save record must be a JSON object, not " + std::string(json.type_name()), &json);
+        throw SaveJson::type_error::create(302, "a save record must be a JSON object, not " + std::string(json.type_name()),
+            &json);
 }
 
 } // namespace
@@ -246,58 +281,78 @@ void to_json(SaveJson& json, const CraftTableState& record)
     SaveJson recipes = SaveJson::array();
     for (ItemType product : record.recipeContainer)
         recipes.push_back(Number(product));
-    json = SaveJson { { "craftType", Number(record.craftType) }, { "activated", record.activated },
-        { "recipeContainer", std::move(recipes) } };
+    Fields(json, 3)
+        .Add("craftType", Number(record.craftType))
+        .Add("activated", record.activated)
+        .Add("recipeContainer", std::move(recipes));
 }
 
 void to_json(SaveJson& json, const HouseWallAndFloorState& record)
 {
-    json = SaveJson { { "roomType", Number(record.roomType) }, { "floor", Number(record.floor) },
-        { "wall", Number(record.wall) } };
+    Fields(json, 3)
+        .Add("roomType", Number(record.roomType))
+        .Add("floor", Number(record.floor))
+        .Add("wall", Number(record.wall));
 }
 
 void to_json(SaveJson& json, const ChallengeFurnitureState& record)
 {
-    json = SaveJson { { "id", record.id }, { "state", Number(record.state) },
-        { "lastTrahsIndex", record.lastTrahsIndex } };
+    Fields(json, 3)
+        .Add("id", record.id)
+        .Add("state", Number(record.state))
+        .Add("lastTrahsIndex", record.lastTrahsIndex);
 }
 
 void to_json(SaveJson& json, const SetState& record)
 {
-    json = SaveJson { { "setNumber", record.setNumber },
-        { "challengeFurnitureStates", List(record.challengeFurnitureStates) } };
+    Fields(json, 2)
+        .Add("setNumber", record.setNumber)
+        .Add("challengeFurnitureStates", List(record.challengeFurnitureStates));
 }
 
 void to_json(SaveJson& json, const RoomState& record)
 {
-    json = SaveJson { { "roomType", Number(record.roomType) }, { "setStates", List(record.setStates) },
-        { "isActivated", record.isActivated } };
+    Fields(json, 3)
+        .Add("roomType", Number(record.roomType))
+        .Add("setStates", List(record.setStates))
+        .Add("isActivated", record.isActivated);
 }
 
 void to_json(SaveJson& json, const InventoryItem& record)
 {
-    json = SaveJson { { "placeable", record.placeable }, { "itemType", Number(record.itemType) },
-        { "inventoryCategory", Number(record.inventoryCategory) }, { "amount", record.amount } };
+    Fields(json, 4)
+        .Add("placeable", record.placeable)
+        .Add("itemType", Number(record.itemType))
+        .Add("inventoryCategory", Number(record.inventoryCategory))
+        .Add("amount", record.amount);
 }
 
 void to_json(SaveJson& json, const PlayerQuestState& record)
 {
-    json = SaveJson { { "idInSet", record.idInSet }, { "currentAmount", record.currentAmount },
-        { "IsCompleted", record.IsCompleted }, { "questSO", QuestJson(record.questSO ? *record.questSO : Quest {}) },
-        { "newQuest", record.newQuest } };
+    Fields(json, 5)
+        .Add("idInSet", record.idInSet)
+        .Add("currentAmount", record.currentAmount)
+        .Add("IsCompleted", record.IsCompleted)
+        .Add("questSO", QuestJson(record.questSO ? *record.questSO : Quest {}))
+        .Add("newQuest", record.newQuest);
 }
 
 void to_json(SaveJson& json, const QuestSetState& record)
 {
-    json = SaveJson { { "questSetType", Number(record.questSetType) }, { "name", record.name },
-        { "cleared", record.cleared }, { "mainQuests", QuestList(record.mainQuests) },
-        { "subQuests", QuestList(record.subQuests) } };
+    Fields(json, 5)
+        .Add("questSetType", Number(record.questSetType))
+        .Add("name", record.name)
+        .Add("cleared", record.cleared)
+        .Add("mainQuests", QuestList(record.mainQuests))
+        .Add("subQuests", QuestList(record.subQuests));
 }
 
 void to_json(SaveJson& json, const PlayerDeco& record)
 {
-    json = SaveJson { { "id", record.id }, { "position", Position(record.position) },
-        { "itemType", Number(record.itemType) } };
+    Fields(json, 3)
+        .Add("id", record.id)
+        .Add("position", Position(record.position))
+        .Add("itemType", Number(record.itemType));
 }
 
 void to_json(SaveJson& json, const PlacementData& record)
@@ -305,65 +360,78 @@ void to_json(SaveJson& json, const PlacementData& record)
     SaveJson cells = SaveJson::array();
     for (Vector3Int cell : record.occupiedPositions)
         cells.push_back(Cell(cell));
-    json = SaveJson { { "Key", Cell(record.Key) }, { "occupiedPositions", std::move(cells) } };
+    Fields(json, 2).Add("Key", Cell(record.Key)).Add("occupiedPositions", std::move(cells));
 }
 
 void to_json(SaveJson& json, const DroppedItem& record)
 {
-    json = SaveJson { { "itemType", Number(record.itemType) }, { "index", record.index },
-        { "position", Position(record.position) } };
+    Fields(json, 3)
+        .Add("itemType", Number(record.itemType))
+        .Add("index", record.index)
+        .Add("position", Position(record.position));
 }
 
 void to_json(SaveJson& json, const PlayerInfo& record)
 {
-    json = SaveJson { { "money", record.money }, { "gem", record.gem }, { "level", record.level },
-        { "exp", record.exp }, { "OnBoard1", record.OnBoard1 }, { "OnBoard2", record.OnBoard2 },
-        { "OnBoard3", record.OnBoard3 }, { "itemPoolStage", Number(record.itemPoolStage) } };
+    Fields(json, 8)
+        .Add("money", record.money)
+        .Add("gem", record.gem)
+        .Add("level", record.level)
+        .Add("exp", record.exp)
+        .Add("OnBoard1", record.OnBoard1)
+        .Add("OnBoard2", record.OnBoard2)
+        .Add("OnBoard3", record.OnBoard3)
+        .Add("itemPoolStage", Number(record.itemPoolStage));
 }
 
 void to_json(SaveJson& json, const SellingItemState& record)
 {
-    json = SaveJson { { "itemType", Number(record.itemType) }, { "isNew", record.isNew },
-        { "Opend", record.Opend } };
+    Fields(json, 3)
+        .Add("itemType", Number(record.itemType))
+        .Add("isNew", record.isNew)
+        .Add("Opend", record.Opend);
 }
 
 void to_json(SaveJson& json, const OnBoardingState& record)
 {
-    json = SaveJson { { "type", Number(record.type) }, { "cleared", record.cleared } };
+    Fields(json, 2).Add("type", Number(record.type)).Add("cleared", record.cleared);
 }
 
 void to_json(SaveJson& json, const ADinfo& record)
 {
-    json = SaveJson { { "duration", record.duration }, { "isAdBuffOn", record.isAdBuffOn },
-        { "adCount", record.adCount }, { "lastLoginTime", record.lastLoginTime } };
+    Fields(json, 4)
+        .Add("duration", record.duration)
+        .Add("isAdBuffOn", record.isAdBuffOn)
+        .Add("adCount", record.adCount)
+        .Add("lastLoginTime", record.lastLoginTime);
 }
 
 void to_json(SaveJson& json, const StageInfo& record)
 {
-    json = SaveJson { { "currentRoomType", Number(record.currentRoomType) }, { "setIndex", record.setIndex } };
+    Fields(json, 2).Add("currentRoomType", Number(record.currentRoomType)).Add("setIndex", record.setIndex);
 }
 
 // A save taken after start always has a quest set state; before that the key
 // holds null, which reads back as no quest set state.
 void to_json(SaveJson& json, const SaveData& record)
 {
-    json = SaveJson::object();
-    json["wokrBenchStates"] = List(record.wokrBenchStates);
-    json["houseWallAndFloorStates"] = List(record.houseWallAndFloorStates);
-    json["roomStates"] = List(record.roomStates);
-    json["inventoryItems"] = List(record.inventoryItems);
-    json["questSetState"] = record.questSetState ? SaveJson(*record.questSetState) : SaveJson(nullptr);
-    json["playerDecos"] = List(record.playerDecos);
-    json["placementTable"] = List(record.placementTable);
-    json["carpetPlacementTable"] = List(record.carpetPlacementTable);
-    json["droppedItems"] = List(record.droppedItems);
-    json["playerInfo"] = record.playerInfo;
-    json["timeString"] = record.timeString;
-    json["itemStates"] = List(record.itemStates);
-    json["OnBoardingStates"] = List(record.OnBoardingStates);
-    json["endingOn"] = record.endingOn;
-    json["adInfo"] = record.adInfo;
-    json["stageInfo"] = record.stageInfo;
+    Fields(json, 16)
+        .Add("wokrBenchStates", List(record.wokrBenchStates))
+        .Add("houseWallAndFloorStates", List(record.houseWallAndFloorStates))
+        .Add("roomStates", List(record.roomStates))
+        .Add("inventoryItems", List(record.inventoryItems))
+        .Add("questSetState", record.questSetState ? SaveJson(*record.questSetState) : SaveJson(nullptr))
+        .Add("playerDecos", List(record.playerDecos))
+        .Add("placementTable", List(record.placementTable))
+        .Add("carpetPlacementTable", List(record.carpetPlacementTable))
+        .Add("droppedItems", List(record.droppedItems))
+        .Add("playerInfo", SaveJson(record.playerInfo))
+        .Add("timeString", record.timeString)
+        .Add("itemStates", List(record.itemStates))
+        .Add("OnBoardingStates", List(record.OnBoardingStates))
+        .Add("endingOn", record.endingOn)
+        .Add("adInfo", SaveJson(record.adInfo))
+        .Add("stageInfo", SaveJson(record.stageInfo));
 }
 
 void from_json(const SaveJson& json, CraftTableState& record)

@@ -1,0 +1,385 @@
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "buff/ADManager.h"
+#include "cat/Cat.h"
+#include "cat/CatItemHolder.h"
+#include "cat/Girl.h"
+#include "cat/ItemPoolMaker.h"
+#include "content/IntialRecipeTable.h"
+#include "content/ItemTableSO.h"
+#include "content/QuestSet.h"
+#include "content/QuestSetTable.h"
+#include "content/RecipeTableSO.h"
+#include "craft/CraftTracker.h"
+#include "house/BrokenFurniture.h"
+#include "house/ChallengeFurniture.h"
+#include "house/House.h"
+#include "house/Room.h"
+#include "house/StageManager.h"
+#include "house/TrashManager.h"
+#include "house/TrashObject.h"
+#include "house/WallAndFloor.h"
+#include "interior/EditModeBuilder.h"
+#include "interior/EditModeOnOffManager.h"
+#include "interior/TileDataManager.h"
+#include "onboarding/MenuManager.h"
+#include "onboarding/OnBoardManager.h"
+#include "onboarding/OnBoardSet.h"
+#include "onboarding/ProloguePage.h"
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/render/Grid.h"
+#include "platform/render/Tilemap.h"
+#include "platform/storage/FileStorage.h"
+#include "player/Inventory.h"
+#include "player/Item.h"
+#include "player/ItemLibrary.h"
+#include "player/Player.h"
+#include "player/PlayerResource.h"
+#include "quest/PlayerQuestTracker.h"
+#include "state/DataManager.h"
+#include "state/GameManager.h"
+#include "store/SellingItem.h"
+#include "store/StoreManager.h"
+
+namespace {
+
+constexpr int RoomCount = 2;
+constexpr int SetsPerRoom = 4;
+constexpr int SlotsPerSet = 5;
+constexpr int TrashPerSlot = 3;
+
+// Content for a house as big as the real one: every item type, a recipe for
+// each furniture item, eight quests.
+struct LateContent {
+    std::deque<ItemSO> items;
+    std::deque<RecipeSO> recipes;
+    ItemTableSO itemTable;
+    RecipeTableSO recipeTable;
+    IntialRecipeTable initialRecipes;
+    QuestSet quests;
+    QuestSetTable questSetTable;
+
+    LateContent()
+    {
+        for (auto [type, name] : EnumTraits<ItemType>::members) {
+            ItemSO item;
+            item.itemType = type;
+            item.itemName = std::string(name);
+            item.inventoryCartegory = static_cast<int>(type) >= 4000 && static_cast<int>(type) < 5000
+                ? InventoryCategory::Furniture
+                : InventoryCategory::Ingredient;
+            item.Size = { 2, 2, 1 };
+            item.sprites = { "a", "b", "c" };
+            item.amounts = { 20, 50, 100 };
+            items.push_back(item);
+            itemTable.Table.push_back(&items.back());
+        }
+        for (const ItemSO& item : items) {
+            if (item.inventoryCartegory != InventoryCategory::Furniture)
+                continue;
+            recipes.push_back({ &item, { { itemTable.Get(ItemType::Board), 2 } }, 1, 100, CraftTableType::Wood_WorkBench, false });
+            recipeTable.recipes.push_back(&recipes.back());
+        }
+        quests.QuestName = "거실 꾸미기";
+        quests.questSetType = QuestSetType::Quest_LivingRoom_2;
+        for (int id = 1; id <= 8; ++id)
+            quests.quests.push_back({ id, id <= 4 ? QuestType::Main : QuestType::Sub, QuestBehavior::Obtain,
+                itemTable.Get(ItemType::Wood), CraftTableType::Wood_WorkBench, RoomType::LivingRoom, 10, 20,
+                { { itemTable.Get(ItemType::Coin), 100 } } });
+        questSetTable.Table.push_back(&quests);
+    }
+};
+
+// A game near its end: both rooms open, most slots finished, a full
+// inventory, three workbenches with every recipe, a hundred and sixty grid
+// entries, forty decorations and fifty items on the floor.
+struct LateGame {
+    explicit LateGame(const LateContent& content)
+    {
+        scene.BeginAssembly();
+        ItemLibrary* library = scene.CreateObject("ItemLibrary")->AddComponent<ItemLibrary>();
+        library->itemTable = &content.itemTable;
+        library->recipTable = &content.recipeTable;
+        BuildPlayer(content);
+        BuildGrid();
+        BuildHouse(content);
+        BuildTutorialStoreAndAds();
+        BuildCat(content);
+        scene.EndAssembly();
+        scene.Step(1.0f / 60);
+        FillLateState(content);
+    }
+
+    void BuildPlayer(const LateContent& content)
+    {
+        GameObject* object = scene.CreateObject("Player");
+        player = object->AddComponent<Player>();
+        player->inventory = object->AddComponent<Inventory>();
+        player->playerResource = object->AddComponent<PlayerResource>();
+        player->playerQuestTracker = object->AddComponent<PlayerQuestTracker>();
+        player->craftTracker = object->AddComponent<CraftTracker>();
+        player->playerQuestTracker->initialQuest = &content.quests;
+        player->playerQuestTracker->questSetTable = &content.questSetTable;
+        player->craftTracker->table = &content.initialRecipes;
+    }
+
+    void BuildGrid()
+    {
+        GameObject* gridObject = scene.CreateObject("Grid");
+        Grid* grid = gridObject->AddComponent<Grid>();
+        Tilemap* construction = gridObject->CreateChild("Construction")->AddComponent<Tilemap>();
+        Tilemap* inactive = gridObject->CreateChild("Inactive")->AddComponent<Tilemap>();
+        construction->layoutGrid = grid;
+        inactive->layoutGrid = grid;
+        GameObject* editObject = scene.CreateObject("EditMode");
+        EditModeOnOffManager* editMode = editObject->AddComponent<EditModeOnOffManager>();
+        builder = editObject->AddComponent<EditModeBuilder>();
+        TileDataManager* tiles = editObject->AddComponent<TileDataManager>();
+        builder->contructionTilemap = construction;
+        tiles->gridLayout = grid;
+        tiles->inactiveTilemap = inactive;
+        editMode->editModeBuilder = builder;
+        editMode->tileDataManager = tiles;
+    }
+
+    void BuildHouse(const LateContent& content)
+    {
+        GameObject* houseObject = scene.CreateObject("House");
+        house = houseObject->AddComponent<House>();
+        stage = scene.CreateObject("Stage")->AddComponent<StageManager>();
+        for (int roomIndex = 0; roomIndex < RoomCount; ++roomIndex) {
+            const RoomType type = static_cast<RoomType>(roomIndex);
+            GameObject* roomObject = houseObject->CreateChild("Room" + std::to_string(roomIndex));
+            Room* room = roomObject->AddComponent<Room>();
+            room->roomType = type;
+            room->anchor = roomObject;
+            for (int setIndex = 0; setIndex < SetsPerRoom; ++setIndex) {
+                Set set { setIndex + 1, nullptr, {} };
+                for (int slotIndex = 0; slotIndex < SlotsPerSet; ++slotIndex)
+                    set.furnitures.push_back({ slotIndex + 1, BuildSlot(content, roomObject) });
+                room->setContainer.push_back(set);
+            }
+            house->roomContainer.push_back({ type, room });
+            stage->rooms.push_back(room);
+            WallAndFloor* styles = houseObject->CreateChild("Styles")->AddComponent<WallAndFloor>();
+            styles->roomType = type;
+            house->wallAndFloorContainer.push_back({ type, styles });
+        }
+    }
+
+    ChallengeFurniture* BuildSlot(const LateContent& content, GameObject* roomObject)
+    {
+        GameObject* slotObject = roomObject->CreateChild("Slot");
+        ChallengeFurniture* slot = slotObject->AddComponent<ChallengeFurniture>();
+        slot->furnitureSO = content.itemTable.Get(ItemType::Room_Chair);
+        slot->lockCanvas = slotObject->CreateChild("Lock");
+        GameObject* broken = slotObject->CreateChild("Broken");
+        slot->brokenFurniture = broken->AddComponent<BrokenFurniture>();
+        slot->brokenFurniture->alarm = broken->CreateChild("Alarm");
+        GameObject* trash = slotObject->CreateChild("Trash");
+        slot->trashManager = trash->AddComponent<TrashManager>();
+        for (int piece = 0; piece < TrashPerSlot; ++piece)
+            slot->trashManager->trashObejcts.push_back(trash->CreateChild("Piece")->AddComponent<TrashObject>());
+        slots.push_back(slot);
+        return slot;
+    }
+
+    void BuildTutorialStoreAndAds()
+    {
+        GameObject* game = scene.CreateObject("Game");
+        GameManager* settings = game->AddComponent<GameManager>();
+        settings->menuManager = game->AddComponent<MenuManager>();
+        settings->prologuePage = game->AddComponent<ProloguePage>();
+        onBoard = game->AddComponent<OnBoardManager>();
+        settings->onBoardManager = onBoard;
+        for (auto [type, name] : EnumTraits<OnBoardType>::members) {
+            OnBoardSet* set = game->CreateChild(std::string(name))->AddComponent<OnBoardSet>();
+            set->cleared = true;
+            onBoard->onBoardInfo.push_back({ type, set });
+        }
+        store = game->AddComponent<StoreManager>();
+        for (ItemType type : { ItemType::Wood, ItemType::Soil, ItemType::Wool, ItemType::Metal }) {
+            SellingItem* row = game->CreateChild("Row")->AddComponent<SellingItem>();
+            row->Opend = true;
+            store->sellingItemInfos.push_back({ type, row });
+        }
+        ads = game->AddComponent<ADManager>();
+        data = game->AddComponent<DataManager>();
+    }
+
+    void BuildCat(const LateContent& content)
+    {
+        GameObject* catObject = scene.CreateObject("Cat");
+        Cat* cat = catObject->AddComponent<Cat>();
+        cat->itemSO = content.itemTable.Get(ItemType::Cat);
+        player->Cat = cat;
+        Girl* girl = scene.CreateObject("Girl")->AddComponent<Girl>();
+        girl->itemSO = content.itemTable.Get(ItemType::Girl);
+        player->girl = girl;
+        GameObject* holderObject = scene.CreateObject("ItemHolder");
+        holder = holderObject->AddComponent<CatItemHolder>();
+        pool = holderObject->AddComponent<ItemPoolMaker>();
+        pool->objectPoolInfo.defaultCapacity = ItemPoolMaker::TableSize;
+        pool->objectPoolInfo.maxPoolSize = ItemPoolMaker::TableSize;
+        pool->objectPoolInfo.objectTemplate = [](GameObject& item) { item.AddComponent<Item>(); };
+        holder->cat = cat;
+        holder->catObject = catObject;
+        holder->itemPoolMaker = pool;
+    }
+
+    // Written through the components' own operations, as play would.
+    void FillLateState(const LateContent& content)
+    {
+        data->house = house;
+        data->catItemHolder = holder;
+        data->storeManager = store;
+        data->onBoardManager = onBoard;
+        data->adManager = ads;
+        data->stageManager = stage;
+        for (const ItemSO& item : content.items)
+            player->inventory->PutItemInInventory(&item, 7);
+        player->playerQuestTracker->AddQuestSet(&content.quests);
+        for (CraftTableType type : { CraftTableType::Wood_WorkBench, CraftTableType::Soil_WorkBench, CraftTableType::Wool_WorkBench })
+            player->craftTracker->ActivateCraft(type);
+        for (const RecipeSO& recipe : content.recipes)
+            player->craftTracker->AddRecipe(&recipe);
+        for (size_t index = 0; index < slots.size(); ++index) {
+            slots[index]->currentState = index % 7 == 0 ? FurnitureState::Broken : FurnitureState::End;
+            slots[index]->SetLastTrasnIndex(TrashPerSlot);
+            const Vector3 position { 0.5f + static_cast<float>(index % 10) * 1.5f, 0.5f + static_cast<float>(index / 10) * 1.5f, 0 };
+            player->AddDeco(position, ItemType::Room_Chair);
+            builder->InsertDataInGrid(false, position, { 2, 2, 1 });
+        }
+        for (auto& info : house->roomContainer)
+            info.room->isActivated = true;
+        player->playerResource->money = 123456;
+        player->level = 7;
+        player->exp = 340;
+        player->onboard1 = player->onboard2 = player->onboard3 = true;
+        player->itemPoolStage = ItemPoolStage::Wool;
+        for (int index = 0; index < ItemPoolMaker::TableSize; ++index) {
+            Item* item = pool->Pool->Get()->GetComponent<Item>();
+            item->SetItemInfo(index % 3 == 0 ? ItemType::Wood : ItemType::Coin, index % 4 - 1,
+                { 0, 0, 0 }, { 0.1f * static_cast<float>(index), -1.3f, -0.5f });
+        }
+        scene.Step(1);
+    }
+
+    // Puts the floor items back into the pool, as collecting them would.
+    void ClearFloor()
+    {
+        for (Item* item : pool->items) {
+            if (item->gameObject->ActiveSelf())
+                item->ReleaseObject();
+        }
+        holder->itemCount = 0;
+    }
+
+    Scene scene;
+    Player* player = nullptr;
+    EditModeBuilder* builder = nullptr;
+    House* house = nullptr;
+    StageManager* stage = nullptr;
+    std::vector<ChallengeFurniture*> slots;
+    OnBoardManager* onBoard = nullptr;
+    StoreManager* store = nullptr;
+    ADManager* ads = nullptr;
+    CatItemHolder* holder = nullptr;
+    ItemPoolMaker* pool = nullptr;
+    DataManager* data = nullptr;
+};
+
+std::filesystem::path BenchFolder()
+{
+    return std::filesystem::temp_directory_path() / ("nyangjip-save-bench-" + std::to_string(::getpid()));
+}
+
+struct BenchSetUp {
+    BenchSetUp()
+    {
+        Log::SetEcho(false);
+        Application::Reset();
+        Application::SetPersistentDataPath(BenchFolder().string());
+        game = std::make_unique<LateGame>(content);
+    }
+    ~BenchSetUp()
+    {
+        game.reset();
+        Application::Reset();
+        std::filesystem::remove_all(BenchFolder());
+    }
+
+    LateContent content;
+    std::unique_ptr<LateGame> game;
+};
+
+// Gather the live state, serialise it and replace the file atomically.
+void SaveLateGame(benchmark::State& state)
+{
+    BenchSetUp setUp;
+    DataManager& data = *setUp.game->data;
+    for (auto _ : state)
+        data.SaveData();
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(data.path));
+    state.counters["droppedItems"] = static_cast<double>(data.saveData.droppedItems.size());
+    state.counters["gridEntries"] = static_cast<double>(data.saveData.placementTable.size());
+}
+
+// Gather and serialise only: the part of a save that is ours, not the disk's.
+void GatherAndSerialiseLateGame(benchmark::State& state)
+{
+    BenchSetUp setUp;
+    DataManager& data = *setUp.game->data;
+    for (auto _ : state) {
+        data.GatherSaveData();
+        benchmark::DoNotOptimize(data.SaveText());
+    }
+}
+
+// The baseline: the same bytes written with fsync and rename.
+void WriteSameBytesAtomically(benchmark::State& state)
+{
+    BenchSetUp setUp;
+    DataManager& data = *setUp.game->data;
+    data.GatherSaveData();
+    const std::string text = data.SaveText();
+    for (auto _ : state)
+        FileStorage::ReplaceAtomically(data.path, text);
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+
+// Read the file, parse it and hand every record to its component. The items
+// of the previous round are collected first (untimed) so that each load puts
+// fifty items back on an empty floor.
+void LoadLateGame(benchmark::State& state)
+{
+    BenchSetUp setUp;
+    LateGame& game = *setUp.game;
+    game.data->SaveData();
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.ClearFloor();
+        game.scene.Step(1);
+        Log::Clear();
+        state.ResumeTiming();
+        game.data->LoadData();
+    }
+    state.counters["floorItems"] = static_cast<double>(game.holder->itemCount);
+}
+
+BENCHMARK(SaveLateGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GatherAndSerialiseLateGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WriteSameBytesAtomically)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadLateGame)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,325 @@
+#include "StateWorld.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/storage/FileStorage.h"
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::vector<int> DecoIds(const SaveJson& json)
+{
+    std::vector<int> ids;
+    for (const SaveJson& deco : json["playerDecos"])
+        ids.push_back(deco["id"]);
+    return ids;
+}
+
+// The two values that change with every save.
+SaveJson WithoutClockValues(const std::string& text)
+{
+    SaveJson json = SaveJson::parse(text);
+    json["adInfo"].erase("lastLoginTime");
+    json["adInfo"].erase("duration");
+    return json;
+}
+
+class DataManagerTest : public StateFixture {
+protected:
+    // A first game played a little: coins, wood, one trash of the chair
+    // cleaned, the rug repaired, a carpet moved, a recipe learned, a quest
+    // advanced, a store row opened and two items lying on the floor.
+    void PlayALittle(StateWorld& game)
+    {
+        game.resource->UpdateMoney(340);
+        game.inventory->PutItemInInventory(content.Find(ItemType::Wood), 4);
+        game.inventory->PutItemInInventory(content.Find(ItemType::Room_Chair), 1);
+        game.slots[0]->SetLastTrasnIndex(1);
+        game.slots[1]->SetState(FurnitureState::Placed);
+        game.player->level = 3;
+        game.player->exp = 12;
+        game.player->onboard1 = true;
+        game.player->itemPoolStage = ItemPoolStage::Soil;
+        game.player->AddDeco({ 7.25f, 2, 0 }, ItemType::Room_Chair);
+        game.builder->InsertDataInGrid(true, { 7.25f, 2, 0 }, { 2, 1, 1 });
+        game.crafts->AddRecipe(&content.recipes[1]);
+        game.quests->CheckQuestByBehavior(QuestBehavior::Obtain, content.Find(ItemType::Wood), 2);
+        game.rows[1]->Open(true);
+        game.roomStyles->ChangeWall(WallType::Basic_Room_Wall);
+        game.stage->currenSetIndex = 1;
+        game.DropItem(ItemType::Coin, 1, { 4.5f, -0.5f, -0.5f });
+        game.DropItem(ItemType::Wood, -1, { 6.25f, -1, -0.5f });
+        game.Step(1);
+    }
+};
+
+TEST_F(DataManagerTest, FirstPauseOfANewGameWritesTheWholeInitialState)
+{
+    StateWorld& game = NewWorld();
+    game.player->exp = 7;
+    game.Start();
+    EXPECT_TRUE(Log::Contains("save ~ No data"));
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
+
+    Application::NotifyPause();
+    const std::string text = ReadFile(SavePath());
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    const SaveJson json = SaveJson::parse(text);
+
+    EXPECT_EQ(DecoIds(json), std::vector<int>({ -1, -2 }));
+    EXPECT_EQ(json["playerDecos"][0]["itemType"], 6003);
+    EXPECT_EQ(json["playerDecos"][0]["position"], SaveJson({ { "x", 5.0 }, { "y", 0.0 }, { "z", 0.0 } }));
+    EXPECT_EQ(json["playerDecos"][1]["position"]["x"], 6.0);
+    ASSERT_EQ(json["wokrBenchStates"].size(), 1u);
+    EXPECT_EQ(json["wokrBenchStates"][0], SaveJson({ { "craftType", 0 }, { "activated", true }, { "recipeContainer", { 3000 } } }));
+    const SaveJson& questSet = json["questSetState"];
+    EXPECT_EQ(questSet["questSetType"], 0);
+    EXPECT_EQ(questSet["name"], "첫 번째 방");
+    ASSERT_EQ(questSet["mainQuests"].size(), 1u);
+    EXPECT_EQ(questSet["mainQuests"][0]["idInSet"], 1);
+    EXPECT_EQ(questSet["mainQuests"][0]["newQuest"], true);
+    EXPECT_EQ(questSet["mainQuests"][0]["questSO"]["targetSO"], 2000);
+    EXPECT_EQ(questSet["subQuests"][0]["idInSet"], 2);
+    EXPECT_EQ(json["playerInfo"], SaveJson({ { "money", 0 }, { "gem", 0 }, { "level", 1 }, { "exp", 7 }, { "OnBoard1", false },
+                                      { "OnBoard2", false }, { "OnBoard3", false }, { "itemPoolStage", 0 } }));
+    EXPECT_EQ(json["stageInfo"], SaveJson({ { "currentRoomType", 0 }, { "setIndex", 0 } }));
+    EXPECT_EQ(json["adInfo"]["duration"], 0.0);
+    EXPECT_EQ(json["adInfo"]["isAdBuffOn"], false);
+    EXPECT_NE(json["adInfo"]["lastLoginTime"], "");
+    EXPECT_TRUE(json["droppedItems"].empty());
+    EXPECT_TRUE(json["inventoryItems"].empty());
+    EXPECT_EQ(json["timeString"], "");
+    EXPECT_EQ(json["endingOn"], true);
+}
+
+TEST_F(DataManagerTest, NewGameRecordsTheSceneAndReservesWhatStandsInTheHouse)
+{
+    StateWorld& game = NewWorld();
+    game.slots[1]->trashManager->trashIdx = 1;
+    game.Start();
+    Application::NotifyPause();
+    const SaveJson json = SaveJson::parse(ReadFile(SavePath()));
+
+    const SaveJson& rooms = json["roomStates"];
+    ASSERT_EQ(rooms.size(), 2u);
+    EXPECT_EQ(rooms[0]["isActivated"], true);
+    EXPECT_EQ(rooms[1]["isActivated"], false);
+    EXPECT_EQ(rooms[1]["setStates"][0]["challengeFurnitureStates"][0],
+        SaveJson({ { "id", 1 }, { "state", 1 }, { "lastTrahsIndex", 0 } }));
+    const SaveJson& firstSet = rooms[0]["setStates"][0]["challengeFurnitureStates"];
+    EXPECT_EQ(firstSet[1]["id"], 2);
+    EXPECT_EQ(firstSet[1]["lastTrahsIndex"], 0) << "a new game starts every slot at its first trash";
+    EXPECT_EQ(rooms[0]["setStates"][1]["setNumber"], 2);
+    EXPECT_EQ(json["houseWallAndFloorStates"][1], SaveJson({ { "roomType", 1 }, { "floor", 0 }, { "wall", 0 } }));
+    EXPECT_EQ(json["itemStates"][0], SaveJson({ { "itemType", 2000 }, { "isNew", false }, { "Opend", true } }))
+        << "the row keeps its own new flag";
+    EXPECT_EQ(json["itemStates"][1]["Opend"], false);
+    EXPECT_EQ(json["OnBoardingStates"].size(), EnumTraits<OnBoardType>::members.size());
+    EXPECT_EQ(json["OnBoardingStates"][2], SaveJson({ { "type", 2 }, { "cleared", false } }));
+
+    std::vector<Vector3Int> keys;
+    for (const SaveJson& entry : json["placementTable"])
+        keys.push_back({ entry["Key"]["x"], entry["Key"]["y"], entry["Key"]["z"] });
+    const std::vector<Vector3Int> expected { { 1, 2, 0 }, { 1, 3, 0 }, { 2, 2, 0 }, { 2, 3, 0 }, { 7, 4, 0 },
+        { 7, 5, 0 }, { 8, 4, 0 }, { 8, 5, 0 }, { 6, 2, 0 }, { 7, 2, 0 }, { 10, 0, 0 }, { 12, 0, 0 } };
+    EXPECT_TRUE(keys == expected) << "chairs, then ground trash, then the cat and the girl; no floor slot, no trash off the ground";
+    EXPECT_EQ(json["placementTable"][0]["occupiedPositions"], json["placementTable"][3]["occupiedPositions"]);
+    EXPECT_EQ(json["placementTable"][0]["occupiedPositions"].size(), 4u);
+    EXPECT_EQ(json["carpetPlacementTable"].size(), 2u) << "the rug";
+
+    EXPECT_EQ(game.inactiveTiles->TileCount(), 8u) << "the locked living room stays covered";
+    EXPECT_TRUE(game.prologuePage->ActiveSelf()) << "a new player sees the prologue";
+    EXPECT_FALSE(game.storeMenu->ActiveSelf());
+    EXPECT_EQ(game.cat->catState, CatState::CanMakable);
+    EXPECT_TRUE(Log::Contains("There was No Dropped Items"));
+}
+
+TEST_F(DataManagerTest, SavingAfterLoadingGivesTheSameTextButTheClockValues)
+{
+    StateWorld& first = NewWorld();
+    first.Start();
+    PlayALittle(first);
+    Application::NotifyQuit();
+    const std::string saved = ReadFile(SavePath());
+    ASSERT_EQ(SaveJson::parse(saved)["droppedItems"].size(), 2u);
+
+    StateWorld& second = NewWorld();
+    second.Start();
+    EXPECT_TRUE(Log::Contains("save ~ Yes Data"));
+    EXPECT_EQ(second.resource->money, 340);
+    EXPECT_EQ(second.slots[0]->trashManager->trashIdx, 1);
+    EXPECT_EQ(second.slots[1]->currentState, FurnitureState::Placed);
+    EXPECT_FALSE(second.slots[1]->gameObject->ActiveSelf()) << "a placed slot is hidden after a load";
+    EXPECT_EQ(second.holder->itemCount, 2);
+    second.Step(1);
+    Application::NotifyPause();
+    const SaveJson again = WithoutClockValues(ReadFile(SavePath()));
+    const SaveJson before = WithoutClockValues(saved);
+    for (const auto& item : before.items())
+        EXPECT_EQ(again[item.key()].dump(), item.value().dump()) << item.key();
+    EXPECT_EQ(again.dump(), before.dump());
+}
+
+TEST_F(DataManagerTest, EveryPauseWritesAndResumingWritesNothing)
+{
+    StateWorld& game = NewWorld();
+    game.Start();
+    Application::NotifyPause();
+    ASSERT_TRUE(std::filesystem::exists(SavePath()));
+    std::filesystem::remove(SavePath());
+    Application::NotifyResume();
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
+    game.resource->UpdateMoney(25);
+    Application::NotifyPause();
+    EXPECT_EQ(SaveJson::parse(ReadFile(SavePath()))["playerInfo"]["money"], 25);
+    EXPECT_FALSE(std::filesystem::exists(FileStorage::TemporaryPathFor(SavePath().string())));
+}
+
+TEST_F(DataManagerTest, APauseBeforeTheStartLeavesTheSaveAlone)
+{
+    SaveData record;
+    record.playerInfo.money = 77;
+    const std::string text = SerializeSaveData(record);
+    WriteFile(SavePath(), text);
+    NewWorld();
+    Application::NotifyPause();
+    EXPECT_EQ(ReadFile(SavePath()), text);
+    EXPECT_TRUE(Log::Contains("save ~ skipped"));
+}
+
+TEST_F(DataManagerTest, TheTutorialResumesAtTheCheckpointOfTheSavedFlags)
+{
+    struct Case {
+        bool onBoard1, onBoard2, onBoard3;
+        bool prologue, store, craft, others;
+        OnBoardType started;
+        int index;
+    };
+    const std::vector<Case> cases {
+        { false, false, false, true, false, false, false, OnBoardType::CLICK, 0 },
+        { true, false, false, false, true, false, false, OnBoardType::FIX_FURNITURE, 2 },
+        { true, true, false, false, true, true, false, OnBoardType::CRAFT, 4 },
+        { true, true, true, false, true, true, true, OnBoardType::CLICK, 0 },
+    };
+    for (const Case& entry : cases) {
+        SaveData record;
+        record.playerInfo.OnBoard1 = entry.onBoard1;
+        record.playerInfo.OnBoard2 = entry.onBoard2;
+        record.playerInfo.OnBoard3 = entry.onBoard3;
+        WriteFile(SavePath(), SerializeSaveData(record));
+        StateWorld& game = NewWorld();
+        game.Start();
+        const std::string flags = std::to_string(entry.onBoard1) + std::to_string(entry.onBoard2) + std::to_string(entry.onBoard3);
+        EXPECT_EQ(game.prologuePage->ActiveSelf(), entry.prologue) << flags;
+        EXPECT_EQ(game.storeMenu->ActiveSelf(), entry.store) << flags;
+        EXPECT_EQ(game.craftMenu->ActiveSelf(), entry.craft) << flags;
+        EXPECT_EQ(game.questMenu->ActiveSelf(), entry.craft) << flags;
+        EXPECT_EQ(game.otherMenu->ActiveSelf(), entry.others) << flags;
+        EXPECT_EQ(game.onBoard->currentOnBoard, entry.started) << flags;
+        EXPECT_EQ(game.onBoard->currentIdx, entry.index) << flags;
+    }
+}
+
+TEST_F(DataManagerTest, TheDebugPassShowsEveryMenuWhateverTheFlags)
+{
+    WriteFile(SavePath(), "{}");
+    StateWorld& game = NewWorld();
+    game.game->DebugOnBoardPass = true;
+    game.Start();
+    EXPECT_TRUE(game.storeMenu->ActiveSelf());
+    EXPECT_TRUE(game.otherMenu->ActiveSelf());
+    EXPECT_FALSE(game.prologuePage->ActiveSelf());
+}
+
+TEST_F(DataManagerTest, ABrokenSaveIsKeptAsideAndANewGameStarts)
+{
+    for (const std::string& broken : { std::string("{\"playerInfo\":{\"money\":"), std::string("[]"),
+             std::string("{\"playerInfo\":{\"level\":\"three\"}}") }) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Log::Clear();
+        WriteFile(SavePath(), broken);
+        StateWorld& game = NewWorld();
+        game.Start();
+
+        std::vector<std::filesystem::path> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().filename().string().starts_with("save.broken-"))
+                kept.push_back(entry.path());
+        }
+        ASSERT_EQ(kept.size(), 1u) << broken;
+        EXPECT_EQ(ReadFile(kept[0]), broken);
+        EXPECT_TRUE(Log::Contains("save ~ Yes Data"));
+        EXPECT_TRUE(Log::Contains("kept as " + kept[0].string() + "; starting a new game")) << broken;
+        EXPECT_EQ(game.player->playerFurnitures.size(), 2u) << "the new game placed the cat and the girl";
+        EXPECT_EQ(game.crafts->craftTableStates.size(), 1u);
+        Application::NotifyPause();
+        EXPECT_EQ(DecoIds(SaveJson::parse(ReadFile(SavePath()))), std::vector<int>({ -1, -2 }));
+        Application::NotifyResume();
+    }
+}
+
+TEST_F(DataManagerTest, TheSavedGemNeverChanges)
+{
+    SaveData record;
+    record.playerInfo.gem = 9;
+    record.playerInfo.money = 40;
+    WriteFile(SavePath(), SerializeSaveData(record));
+    StateWorld& game = NewWorld();
+    game.Start();
+    EXPECT_EQ(game.resource->gem, 9);
+    game.resource->UpdateMoney(-15);
+    game.resource->gem = 0;
+    Application::NotifyPause();
+    const SaveJson json = SaveJson::parse(ReadFile(SavePath()));
+    EXPECT_EQ(json["playerInfo"]["gem"], 9);
+    EXPECT_EQ(json["playerInfo"]["money"], 25);
+}
+
+TEST_F(DataManagerTest, ALoadedOpenRoomIsUncoveredAndItsSlotsShowTheirStates)
+{
+    SaveData record;
+    record.roomStates = {
+        { RoomType::Room, { { 1, { { 1, FurnitureState::Broken, 2 } } } }, true },
+        { RoomType::LivingRoom, { { 1, { { 1, FurnitureState::Trash, 0 } } } }, true },
+    };
+    record.houseWallAndFloorStates = { { RoomType::Room, FloorType::Basic_RoomFloor, WallType::Basic_Room_Wall } };
+    record.itemStates = { { ItemType::Soil, true, true } };
+    record.adInfo = { 90, true, 3, "" };
+    WriteFile(SavePath(), SerializeSaveData(record));
+    StateWorld& game = NewWorld();
+    game.Start();
+
+    EXPECT_TRUE(game.livingRoom->isActivated);
+    EXPECT_FALSE(game.livingRoom->LockState->ActiveSelf());
+    EXPECT_EQ(game.inactiveTiles->TileCount(), 0u);
+    EXPECT_FALSE(game.slots[3]->lockCanvas->ActiveSelf());
+    EXPECT_TRUE(game.slots[3]->trashManager->alarm->ActiveSelf());
+    EXPECT_TRUE(game.slots[0]->brokenFurniture->alarm->ActiveSelf());
+    EXPECT_FALSE(game.slots[0]->trashManager->gameObject->ActiveSelf());
+    EXPECT_EQ(game.slots[0]->GetLastTrashIndex(), 2);
+    EXPECT_EQ(game.roomStyles->wallType, WallType::Basic_Room_Wall);
+    EXPECT_EQ(game.roomStyles->floorType, FloorType::Basic_RoomFloor);
+    EXPECT_TRUE(game.rows[1]->Opend);
+    EXPECT_TRUE(game.rows[1]->newObject->ActiveSelf());
+    EXPECT_FALSE(game.rows[1]->OffObject->ActiveSelf());
+    EXPECT_TRUE(game.ads->IsBuff);
+    EXPECT_EQ(game.ads->currentAdCount, 3);
+    game.Step(30);
+    EXPECT_NEAR(game.ads->currentTime, 60, 0.1) << "the buff resumes with its saved seconds";
+}
+
+} // namespace
