@@ -218,6 +218,11 @@ TEST_F(CatTest, TheFloorLimitPutsTheCatToSleepUntilAnItemIsCollected)
     EXPECT_EQ(bubble->dialogueTextUI->text.find('\\'), std::string::npos) << "the written \\n becomes a line break";
     EXPECT_NE(bubble->dialogueTextUI->text.find('\n'), std::string::npos);
     EXPECT_TRUE(parts.catAppearance->animator->IsPlaying("Sleep"));
+    const std::string firstShown = bubble->dialogueTextUI->text;
+    Seconds(1.1f);
+    EXPECT_EQ(bubble->dialogueTextUI->text, firstShown) << "each line shows for 1.2 seconds";
+    Seconds(0.15f);
+    EXPECT_NE(bubble->dialogueTextUI->text, firstShown);
 
     Tap(3);
     Seconds(0.2f);
