@@ -141,7 +141,7 @@ TEST_F(PointerInputTest, GameClickActionsReportPressAndReleaseForTheComingFrame)
     ASSERT_NE(click, nullptr);
     ASSERT_NE(position, nullptr);
     int performed = 0;
-    click->performed.AddListener([&] { ++performed; });
+    auto listener = click->performed.AddListener([&] { ++performed; });
     Frame();
 
     pointer.PointerDown({ 300, 200 });
@@ -161,6 +161,8 @@ TEST_F(PointerInputTest, GameClickActionsReportPressAndReleaseForTheComingFrame)
     Frame();
     EXPECT_FALSE(click->WasReleasedThisFrame());
     EXPECT_EQ(InputAction::Find("NoSuchAction"), nullptr);
+    // The action outlives the test; a listener left on it would outlive performed.
+    click->performed.RemoveListener(listener);
 }
 
 TEST_F(PointerInputTest, DraggingInAScrollAreaMovesItsContentWithinLimits)
