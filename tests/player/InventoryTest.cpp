@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <memory>
 #include <vector>
 
@@ -74,6 +75,11 @@ struct SpendCase {
     int expectedCount;
     bool entryRemains;
 };
+
+void PrintTo(const SpendCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class InventorySpendTest : public testing::TestWithParam<SpendCase> { };
 

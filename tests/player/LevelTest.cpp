@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -19,6 +20,11 @@ struct ExpCase {
     int expChangedEvents;
     int levelUps;
 };
+
+void PrintTo(const ExpCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ExpGainTest : public testing::TestWithParam<ExpCase> { };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -63,6 +64,11 @@ struct ReportCase {
     int amount;
     std::map<int, int> expected;
 };
+
+void PrintTo(const ReportCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class QuestReportTest : public testing::TestWithParam<ReportCase> { };
 
