@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 namespace {
