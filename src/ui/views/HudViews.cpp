@@ -65,13 +65,13 @@ UI_Level* BuildLevelView(GameObject& canvas, UI_LevelUpPopup* popup)
     GameObject* root = ViewParts::Rect(canvas, "LevelBadge", {}, {});
     PlaceTopLeft(*root, 36, 28, { 480, 150 });
 
-    GameObject* caption = ViewParts::Rect(*root, "Caption", { 55, 48 }, { 200, 40 });
+    GameObject* caption = ViewParts::Rect(*root, "Caption", { 20, 48 }, { 200, 40 });
     Text* captionText = Title(*caption, "레벨", 30, GaugeOutline);
     captionText->alignment = TextAnchor::MiddleLeft;
 
-    GameObject* frame = ViewParts::Rect(*root, "Gauge", { 70, -10 }, { 320, 56 });
+    GameObject* frame = ViewParts::Rect(*root, "Gauge", { 50, -10 }, { 340, 56 });
     Picture(*frame, "level_gauge_frame");
-    GameObject* fill = ViewParts::Rect(*frame, "Fill", {}, { 308, 44 });
+    GameObject* fill = ViewParts::Rect(*frame, "Fill", {}, { 328, 44 });
     Image* fillImage = Picture(*fill, "level_gauge_fill");
     fillImage->type = ImageType::Filled;
     fillImage->fillMethod = FillMethod::Horizontal;
@@ -82,7 +82,7 @@ UI_Level* BuildLevelView(GameObject& canvas, UI_LevelUpPopup* popup)
     GameObject* badge = ViewParts::Rect(*root, "Badge", { -165, 0 }, { 150, 150 });
     Picture(*badge, "level_badge");
     GameObject* number = ViewParts::Rect(*badge, "LevelText", { 0, -6 }, { 90, 70 });
-    Text* levelText = Label(*number, "1", 46);
+    Text* levelText = Label(*number, "1", 50);
     levelText->wrap = false;
 
     auto* view = root->AddComponent<UI_Level>();

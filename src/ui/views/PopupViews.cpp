@@ -29,13 +29,13 @@ constexpr int LevelUpRewardRows = 4;
 
 UI_RewardItem* RewardRow(GameObject& container, int number)
 {
-    GameObject* cell = ViewParts::Rect(container, "Reward" + std::to_string(number), {}, { 180, 180 });
+    GameObject* cell = ViewParts::Rect(container, "Reward" + std::to_string(number), {}, { 196, 196 });
     Picture(*cell, "item_cell");
-    GameObject* icon = ViewParts::Rect(*cell, "Icon", { 0, 16 }, { 100, 100 });
+    GameObject* icon = ViewParts::Rect(*cell, "Icon", { 0, 24 }, { 100, 100 });
     Image* image = Picture(*icon, "");
     image->preserveAspect = true;
-    GameObject* amount = ViewParts::Rect(*cell, "Amount", { 0, -56 }, { 170, 50 });
-    Text* amountText = Title(*amount, "", 32, OrangeButtonOutline);
+    GameObject* amount = ViewParts::Rect(*cell, "Amount", { 0, -58 }, { 180, 50 });
+    Text* amountText = Title(*amount, "", 29, OrangeButtonOutline);
     amountText->wrap = true;
     auto* row = cell->AddComponent<UI_RewardItem>();
     row->image = image;
@@ -82,16 +82,16 @@ UI_LevelUpPopup* BuildLevelUpPopup(GameObject& canvas, const LevelExpTable& leve
     PopupShell shell = BuildPopupShell(canvas, "LevelUpPopup", "레벨 업!", { 1000, 720 }, PopupClosing::OwnButtons);
     GameObject& panel = *shell.panel;
 
-    GameObject* star = ViewParts::Rect(panel, "Badge", { 0, 178 }, { 180, 180 });
+    GameObject* star = ViewParts::Rect(panel, "Badge", { 0, 184 }, { 180, 180 });
     Picture(*star, "level_badge");
     GameObject* number = ViewParts::Rect(*star, "Level", { 0, -8 }, { 110, 80 });
     Text* levelText = Label(*number, "1", 56);
     levelText->wrap = false;
 
-    GameObject* subtitle = ViewParts::Rect(panel, "Subtitle", { 0, 52 }, { 800, 60 });
+    GameObject* subtitle = ViewParts::Rect(panel, "Subtitle", { 0, 62 }, { 800, 60 });
     Label(*subtitle, "새로운 보상을 받았어요", 36, FontStyle::Regular);
 
-    GameObject* rewards = ViewParts::Rect(panel, "Rewards", { 0, -110 }, { 900, 180 });
+    GameObject* rewards = ViewParts::Rect(panel, "Rewards", { 0, -88 }, { 900, 196 });
     rewards->AddComponent<CenteredRowLayout>()->spacing = 36;
 
     auto* view = shell.root->AddComponent<UI_LevelUpPopup>();
@@ -100,7 +100,7 @@ UI_LevelUpPopup* BuildLevelUpPopup(GameObject& canvas, const LevelExpTable& leve
     view->levelText = levelText;
     view->rewardContainer = rewards;
     view->LevelUpPopup = shell.root;
-    view->button = LabelledButton(panel, "Accept", "button_green", "받기", { 0, -272 }, { 320, 120 });
+    view->button = LabelledButton(panel, "Accept", "button_green", "받기", { 0, -250 }, { 300, 112 });
     view->levelExpTable = &levelExpTable;
     view->levelRewardAccepter = levelRewardAccepter;
     scene.EndAssembly();
@@ -153,8 +153,8 @@ SettingsScreen BuildSettingsScreen(GameObject& canvas)
     SettingsScreen screen;
     screen.popup = shell.popup;
     screen.close = shell.close;
-    screen.music = SwitchRow<BGMOnOff>(*shell.panel, "Music", "배경음악", 70);
-    screen.sound = SwitchRow<SFXOnOFF>(*shell.panel, "Sound", "효과음", -110);
+    screen.music = SwitchRow<BGMOnOff>(*shell.panel, "Music", "배경음악", 60);
+    screen.sound = SwitchRow<SFXOnOFF>(*shell.panel, "Sound", "효과음", -120);
     scene.EndAssembly();
     return screen;
 }
