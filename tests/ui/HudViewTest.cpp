@@ -1,5 +1,6 @@
 #include "GameHudFixture.h"
 
+#include "onboarding/OnBoardManager.h"
 #include "platform/render/SpriteManifest.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -62,6 +63,25 @@ TEST_F(HudViewTest, MoneyChangeUpdatesTheCounterWithItsPopAndCoinSound)
     EXPECT_EQ(money->moneyAmount->text, "500");
     EXPECT_TRUE(money->getAnimator->anim->IsPlaying("Get"));
     EXPECT_EQ(LastUISound(), "CUSTOMER_COIN_SFX");
+}
+
+TEST_F(HudViewTest, FirstCoinsStartTheCleaningStepUnlessTheTutorialIsSwitchedOff)
+{
+    auto* onBoard = scene.CreateObject("OnBoardManager")->AddComponent<OnBoardManager>();
+    onBoard->onboardOrder = { OnBoardType::CLICK, OnBoardType::CLEAN_ALARM };
+    onBoard->currentIdx = 1;
+    BuildHud();
+    Assemble();
+    struct Case {
+        bool tutorialOff;
+        OnBoardType expected;
+    };
+    for (const Case& entry : { Case { true, OnBoardType::CLICK }, Case { false, OnBoardType::CLEAN_ALARM } }) {
+        gameManager->DebugOnBoardPass = entry.tutorialOff;
+        onBoard->currentOnBoard = OnBoardType::CLICK;
+        resource->UpdateMoney(10);
+        EXPECT_EQ(onBoard->currentOnBoard, entry.expected) << "tutorial off: " << entry.tutorialOff;
+    }
 }
 
 TEST_F(HudViewTest, ExperienceFillsTheGaugeUntilTheLevelUpPopupPaysTheNextLevel)
