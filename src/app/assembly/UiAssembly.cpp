@@ -1,0 +1,122 @@
+#include "app/assembly/GameContent.h"
+#include "app/assembly/GameRig.h"
+
+#include "craft/CraftPanelView.h"
+#include "craft/CraftPopupObejct.h"
+#include "craft/UI_Info.h"
+#include "onboarding/MenuManager.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/render/RenderLayers.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "player/Player.h"
+#include "player/UI_Level.h"
+#include "player/UI_LevelUpPopup.h"
+#include "player/UI_Money.h"
+#include "store/UI_NoCoinPopup.h"
+#include "ui/UIManager.h"
+#include "ui/pool/ObjectPoolMaker.h"
+#include "ui/popup/PopUpShowButton.h"
+#include "ui/registry/UIObjectRegistry.h"
+#include "ui/reward/FloatingRewardIcon.h"
+#include "ui/reward/RewardIconMaker.h"
+#include "ui/views/HudViews.h"
+#include "ui/views/PopupViews.h"
+#include "ui/views/ViewParts.h"
+#include "ui/views/WorldEffectBuilder.h"
+#include "ui/camera/CameraRig.h"
+
+namespace {
+
+// The screen canvas and the container that holds every screen of the game,
+// which shrinks on screens wider than the picture.
+GameObject* BuildScreens(Scene& scene)
+{
+    GameObject* object = scene.CreateObject("Canvas");
+    // Children take their parent's layer: everything under the canvas is UI.
+    object->layer = RenderLayers::UI;
+    auto* canvasRect = object->AddComponent<RectTransform>();
+    object->AddComponent<Canvas>();
+    GameObject* container = ViewParts::Fill(*object, "Screens");
+    AddCanvasResoultion(*container, canvasRect);
+    return container;
+}
+
+// The round menu buttons stand along the bottom-right corner.
+GameObject* BuildMenuColumn(GameObject& canvas)
+{
+    return ViewParts::Fill(canvas, "Menu");
+}
+
+void PlaceAtCorner(GameObject& object, Vector2 anchor, Vector2 position)
+{
+    RectTransform& rect = ViewParts::RectOf(object);
+    rect.SetAnchors(anchor, anchor);
+    rect.pivot = { 0.5f, 0.5f };
+    rect.anchoredPosition = position;
+}
+
+void BuildRewardIcons(GameRig& rig, GameObject& canvas)
+{
+    GameObject* layer = ViewParts::Fill(canvas, "RewardIcons");
+    auto* pool = layer->AddComponent<ObjectPoolMaker>();
+    pool->objectPoolInfo.defaultCapacity = 8;
+    pool->objectPoolInfo.maxPoolSize = 20;
+    pool->objectPoolInfo.parent = layer;
+    pool->objectPoolInfo.objectTemplate = [](GameObject& icon) {
+        icon.AddComponent<RectTransform>()->sizeDelta = { 100, 100 };
+        auto* floating = icon.AddComponent<FloatingRewardIcon>();
+        floating->image = ViewParts::Picture(icon, "");
+    };
+    auto* maker = layer->AddComponent<RewardIconMaker>();
+    maker->objectPoolMaker = pool;
+    rig.uiManager->rewardIconMaker = maker;
+}
+
+void BuildNoCoinPopup(GameRig& rig, GameObject& canvas)
+{
+    NoCoinPopupShell shell = BuildNoCoinPopupShell(canvas);
+    auto* popup = shell.root->AddComponent<UI_NoCoinPopup>();
+    popup->popup = shell.root;
+    popup->button = shell.confirm;
+    popup->coinString = "코인이 부족해요!";
+    rig.uiManager->noCoinPopup = popup;
+}
+
+}
+
+void BuildCanvas(GameRig& rig)
+{
+    rig.canvas = BuildScreens(*rig.scene);
+}
+
+void BuildUi(GameRig& rig)
+{
+    rig.scene->CreateObject("UIObjectRegistry")->AddComponent<UIObjectRegistry>();
+    BuildWorldEffects(*rig.world);
+    GameObject* canvas = rig.canvas;
+
+    UI_LevelUpPopup* levelUp
+        = BuildLevelUpPopup(*canvas, rig.content->content.levelExpTable, rig.levelRewardAccepter);
+    UI_Money* money = BuildMoneyView(*canvas, *rig.player);
+    UI_Level* level = BuildLevelView(*canvas, levelUp);
+    rig.uiManager->coinHolderRect = money->gameObject->GetComponent<RectTransform>();
+    rig.uiManager->levelHolderRect = level->gameObject->GetComponent<RectTransform>();
+
+    GameObject* menu = BuildMenuColumn(*canvas);
+    CraftPanel craft = BuildCraftPanel(*canvas, *rig.player, *rig.craftTracker, rig.content->content);
+    CraftMenuButton* craftButton = BuildCraftMenuButton(*menu, craft.popup);
+    PlaceAtCorner(*craftButton->gameObject, { 1, 0 }, { -130, 150 });
+    rig.uiManager->craftHolderRect = craftButton->gameObject->GetComponent<RectTransform>();
+    rig.uiManager->inventoryHolderRect = rig.uiManager->craftHolderRect;
+    rig.menuManager->Craft = craftButton->gameObject;
+    rig.uiManager->infoPopup = BuildItemInfoPopup(*canvas, craft.guide);
+
+    SettingsScreen settings = BuildSettingsScreen(*canvas);
+    PopUpShowButton* settingsButton = BuildSettingsMenuButton(*canvas, settings.popup);
+    rig.menuManager->etc.push_back(settingsButton->gameObject);
+    rig.uiManager->questAlarmPopup = BuildQuestAlarmNotice(*canvas);
+    BuildNoCoinPopup(rig, *canvas);
+    BuildRewardIcons(rig, *canvas);
+}
