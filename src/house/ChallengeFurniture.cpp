@@ -2,13 +2,20 @@
 
 #include "house/BrokenFurniture.h"
 #include "house/TrashManager.h"
+#include "house/UI_SetLockAlarm.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ui/Button.h"
+#include "ui/UIManager.h"
 
 void ChallengeFurniture::Awake()
 {
     if (brokenFurniture)
         brokenFurniture->Initialize(furnitureSO);
+    if (trashManager)
+        trashManager->cost = trashCost;
+    if (lockButton)
+        lockButton->onClick.AddListener([this] { ShowLockAlarm(); });
 }
 
 // Only the state changes; the display follows through ActionForState.
@@ -49,12 +56,12 @@ void ChallengeFurniture::ShowLockState()
         lockCanvas->SetActive(true);
 }
 
-// FIXME: leaving the lock display also closes the lock notice once the
-// notice joins the slot.
 void ChallengeFurniture::ShowCleanableState()
 {
-    if (lockCanvas && lockCanvas->ActiveSelf())
+    if (lockCanvas && lockCanvas->ActiveSelf()) {
+        HideLockNotice();
         HideLock();
+    }
     if (trashManager)
         trashManager->ShowTrashAndAlarm();
     if (brokenFurniture) {
@@ -66,6 +73,7 @@ void ChallengeFurniture::ShowCleanableState()
 void ChallengeFurniture::ShowRepairableState()
 {
     if (lockCanvas && lockCanvas->ActiveSelf()) {
+        HideLockNotice();
         Log::Write("hide lock");
         HideLock();
     }
@@ -89,6 +97,22 @@ void ChallengeFurniture::HideLock()
 {
     if (lockCanvas)
         lockCanvas->SetActive(false);
+}
+
+void ChallengeFurniture::ShowLockAlarm()
+{
+    UI_SetLockAlarm* notice = UIManager::Instance ? UIManager::Instance->UI_SetLockAlarm : nullptr;
+    if (!notice || !lockButton) {
+        Log::Write("ChallengeFurniture: no lock notice or lock button");
+        return;
+    }
+    notice->Show(requiredLevel, lockButton->gameObject->Position());
+}
+
+void ChallengeFurniture::HideLockNotice()
+{
+    if (UIManager::Instance && UIManager::Instance->UI_SetLockAlarm)
+        UIManager::Instance->UI_SetLockAlarm->HideIfActive();
 }
 
 void ChallengeFurniture::SetLastTrasnIndex(int index)

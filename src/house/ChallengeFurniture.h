@@ -8,6 +8,7 @@
 #include "platform/EventList.h"
 
 class BrokenFurniture;
+class Button;
 class GameObject;
 class TrashManager;
 
@@ -16,13 +17,18 @@ class TrashManager;
 class ChallengeFurniture : public Component {
 public:
     GameObject* lockCanvas = nullptr;
+    Button* lockButton = nullptr;
     const ItemSO* furnitureSO = nullptr;
     // The scene gives the initial state; saved.
     FurnitureState currentState = FurnitureState::DeActivated;
     // The state the slot takes when its set opens.
     FurnitureState originState = FurnitureState::DeActivated;
     TrashManager* trashManager = nullptr;
+    // Coins per trash object of this slot; handed to the trash manager at creation.
+    int32_t trashCost = 0;
     BrokenFurniture* brokenFurniture = nullptr;
+    // For designers; the game never raises it.
+    EventList<> onFurniturePlaced;
     // Raised when the slot enters Placed; the set's completion check listens.
     EventList<> onFurniturePlacedForData;
 
@@ -36,6 +42,16 @@ public:
     void ShowPlacedState();
     void Hide();
     void HideLock();
+    // The lock button: the notice with the level the slot's set needs.
+    void ShowLockAlarm();
+    void SetLevel(int level) { requiredLevel = level; }
+    int RequiredLevel() const { return requiredLevel; }
     void SetLastTrasnIndex(int index);
     int GetLastTrashIndex() const;
+
+private:
+    void HideLockNotice();
+
+    // Copied from the slot's set at creation.
+    int32_t requiredLevel = 0;
 };

@@ -8,6 +8,20 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 
+void Room::Awake()
+{
+    for (Set& set : setContainer)
+        set.Initialize();
+}
+
+void Room::Activate()
+{
+    isActivated = true;
+    if (LockState)
+        LockState->SetActive(false);
+    RemoveInactiveTile();
+}
+
 void Room::ActivateSet(int index)
 {
     setContainer[index].ActiveFurniture();

@@ -24,6 +24,11 @@ public:
     Vector3Int roomSize;
     GameObject* anchor = nullptr;
 
+    // Wires every set to its slots.
+    void Awake() override;
+
+    // On unlock: the room opens and its overlay of inactive tiles goes.
+    void Activate();
     void ActivateSet(int index);
     void ActivateSetAction(int index);
     void ApplyActivatedSaveData(const std::vector<SetState>& setStates);

@@ -1,6 +1,7 @@
 #include "house/Set.h"
 
 #include "house/ChallengeFurniture.h"
+#include "house/StageManager.h"
 #include "platform/Log.h"
 #include "player/Player.h"
 #include "quest/PlayerQuestTracker.h"
@@ -10,6 +11,60 @@ namespace {
 constexpr float RevealInterval = 0.5f;
 
 } // namespace
+
+void Set::Initialize()
+{
+    AddEvents();
+    SetLevel();
+}
+
+void Set::AddEvents()
+{
+    for (const ChallengeFurnitureInfo& info : furnitures) {
+        if (info.challengeFurniture)
+            info.challengeFurniture->onFurniturePlacedForData.AddListener([this] { CheckSetCompletedForData(); });
+    }
+}
+
+void Set::SetLevel()
+{
+    for (const ChallengeFurnitureInfo& info : furnitures) {
+        if (info.challengeFurniture)
+            info.challengeFurniture->SetLevel(requiredLevel);
+    }
+}
+
+// End is written to the state field only: it raises nothing and redraws
+// nothing, so a finished set moves the stage exactly once.
+void Set::CheckSetCompletedForData()
+{
+    for (const ChallengeFurnitureInfo& info : furnitures) {
+        ChallengeFurniture* slot = info.challengeFurniture;
+        if (!slot)
+            continue;
+        if (slot->currentState < FurnitureState::Placed)
+            return;
+        if (slot->currentState == FurnitureState::Placed)
+            slot->currentState = FurnitureState::End;
+    }
+    if (!StageManager::Instance) {
+        Log::Write("Set: no stage manager, the stage stays");
+        return;
+    }
+    StageManager::Instance->LockAlarmOnNextSet();
+}
+
+void Set::MakeLockStateFurnitureInThisSet()
+{
+    for (const ChallengeFurnitureInfo& info : furnitures) {
+        ChallengeFurniture* slot = info.challengeFurniture;
+        if (!slot)
+            continue;
+        if (slot->currentState != FurnitureState::Locked)
+            slot->currentState = FurnitureState::Locked;
+        slot->ActionForState();
+    }
+}
 
 ChallengeFurniture* Set::Find(int32_t id) const
 {

@@ -12,6 +12,9 @@ struct ChallengeFurnitureInfo {
     // The slot's key in the save file, unique within its set.
     int32_t id = 0;
     ChallengeFurniture* challengeFurniture = nullptr;
+
+    // An authoring aid; nothing calls it while the game runs.
+    void SetId(int32_t value) { id = value; }
 };
 
 // A group of furniture slots of a room that opens together; a plain record
@@ -22,7 +25,19 @@ struct Set {
     const QuestSet* setQuest = nullptr;
     // Completion checking, revealing and saving all go in this order.
     std::vector<ChallengeFurnitureInfo> furnitures;
+    // Printed on the lock notice of the set's slots; no code compares it with
+    // the player's level.
+    int32_t requiredLevel = 1;
 
+    // Called by the room at its creation, once the set sits where it stays:
+    // the listeners keep a pointer to the set.
+    void Initialize();
+    void AddEvents();
+    void SetLevel();
+    // Runs when a slot enters Placed: finished slots ahead of the first
+    // unfinished one become End; when none is unfinished the stage moves on.
+    void CheckSetCompletedForData();
+    void MakeLockStateFurnitureInThisSet();
     // The first slot with that id, or nullptr.
     ChallengeFurniture* Find(int32_t id) const;
     // Opening: the set's quests arrive and every slot takes its opening state,

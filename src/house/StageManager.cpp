@@ -28,6 +28,24 @@ void StageManager::InitSaveFile()
     currenSetIndex = 0;
 }
 
+void StageManager::ResetIndex()
+{
+    currenSetIndex = 0;
+}
+
+// Always the current room, whichever room the finished set belongs to.
+void StageManager::LockAlarmOnNextSet()
+{
+    ++currenSetIndex;
+    Room* room = FindRoom(currentRoomType);
+    if (!room) {
+        Log::Write("StageManager: no room of the current stage");
+        return;
+    }
+    if (HasSet(room))
+        room->setContainer[currenSetIndex].MakeLockStateFurnitureInThisSet();
+}
+
 // FIXME: past the last set of the first room the analytics milestone of a
 // finished room is sent once the analytics sender joins.
 void StageManager::ActivateNextSet()
@@ -42,6 +60,32 @@ void StageManager::ActivateNextSet()
 }
 
 void StageManager::ActivateNextSetActiopn()
+{
+    RevealTargetSet();
+}
+
+void StageManager::ActivateNextRoomSet(RoomType roomType)
+{
+    currentRoomType = roomType;
+    currenSetIndex = 0;
+    targetRoom = FindRoom(roomType);
+    if (!targetRoom) {
+        Log::Write("StageManager: no room of the unlocked type");
+        return;
+    }
+    if (targetRoom->setContainer.empty()) {
+        Log::Write("There is no set");
+        return;
+    }
+    targetRoom->ActivateSet(0);
+}
+
+void StageManager::ActivateNextRoomSetAction()
+{
+    RevealTargetSet();
+}
+
+void StageManager::RevealTargetSet()
 {
     if (targetRoom && HasSet(targetRoom))
         targetRoom->ActivateSetAction(currenSetIndex);

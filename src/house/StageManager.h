@@ -25,14 +25,23 @@ public:
 
     void LoadAndApply(const StageInfo& stageInfo);
     void InitSaveFile();
+    void ResetIndex();
+    // A set is complete: the index moves on and the next set of the current
+    // room, if there is one, shows its locks.
+    void LockAlarmOnNextSet();
     // The two phases of opening the set at the current index at a level-up:
     // when the popup opens the states change, when it is accepted they show.
     void ActivateNextSet();
     void ActivateNextSetActiopn();
+    // The same for the first set of a room just unlocked.
+    void ActivateNextRoomSet(RoomType roomType);
+    void ActivateNextRoomSetAction();
 
 private:
     Room* FindRoom(RoomType type) const;
     bool HasSet(const Room* room) const;
+    void RevealTargetSet();
 
+    // The room chosen by the last opening phase; the reveal phase uses it.
     Room* targetRoom = nullptr;
 };

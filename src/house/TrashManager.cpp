@@ -1,7 +1,34 @@
 #include "house/TrashManager.h"
 
+#include "house/ChallengeFurniture.h"
 #include "house/TrashObject.h"
+#include "house/UI_CleanTrash.h"
+#include "interior/EditModeBuilder.h"
+#include "interior/EditModeOnOffManager.h"
+#include "onboarding/OnBoardManager.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "player/ItemLibrary.h"
+#include "player/Player.h"
+#include "player/PlayerResource.h"
+#include "quest/PlayerQuestTracker.h"
+#include "state/GameManager.h"
+#include "ui/UIManager.h"
+#include "ui/effect/WorldEffect.h"
+
+void TrashManager::Awake()
+{
+    if (button) {
+        button->onClick.AddListener([this] { ShowUI(); });
+        image = button->gameObject->GetComponent<SpriteRenderer>();
+    }
+    if (const ItemLibrary* library = ItemLibrary::Instance) {
+        on = library->cleanOn;
+        off = library->cleanOff;
+    }
+}
 
 void TrashManager::ShowTrashAndAlarm()
 {
@@ -16,29 +43,51 @@ void TrashManager::Hide()
     gameObject->SetActive(false);
 }
 
-// The trash already cleaned stays away when a slot is shown again after a load.
-void TrashManager::ShowTrashObject()
+void TrashManager::ShowOnlyTrash()
 {
-    const int count = static_cast<int>(trashObejcts.size());
-    if (count == 0 || trashIdx <= 0 || trashIdx >= count)
-        return;
-    for (int index = 0; index < trashIdx; ++index)
-        trashObejcts[index]->Hide();
+    gameObject->SetActive(true);
+    ShowTrashObject();
 }
 
-// FIXME: the readiness check that switches the clean button's look joins the
-// trash manager with the cleaning popup.
+void TrashManager::ShowUI()
+{
+    UI_CleanTrash* popup = UIManager::Instance ? UIManager::Instance->UI_CleanTrash : nullptr;
+    if (!popup || !HasTrashAt(trashIdx)) {
+        Log::Write("TrashManager: no cleaning popup or no trash left");
+        return;
+    }
+    popup->Show(this, trashObejcts[trashIdx]->Position(), cost);
+    HideAlarm();
+}
+
+void TrashManager::Clean()
+{
+    HideAlarm();
+    const int prevIndex = CleanTrashObject();
+    if (CheckAllTrashCleaned() && targetFurniture)
+        targetFurniture->SetState(FurnitureState::Broken);
+    if (Player* player = Player::Instance) {
+        player->SaveOnBoard1();
+        if (player->playerQuestTracker)
+            player->playerQuestTracker->CheckQuestClean(QuestBehavior::Clean);
+    }
+    StartSequence(WaitEffect(prevIndex));
+}
+
 void TrashManager::ShowAlarm()
 {
-    const int count = static_cast<int>(trashObejcts.size());
-    if (trashIdx >= 0 && trashIdx < count)
+    if (HasTrashAt(trashIdx))
         SetButtonPos(trashObejcts[trashIdx]->Position());
     if (alarm)
         alarm->SetActive(true);
+    StopSequence(checkMoneyRun);
+    checkMoneyRun = StartSequence(CheckMoney());
 }
 
 void TrashManager::HideAlarm()
 {
+    StopSequence(checkMoneyRun);
+    checkMoneyRun = 0;
     if (alarm)
         alarm->SetActive(false);
 }
@@ -47,4 +96,91 @@ void TrashManager::SetButtonPos(Vector3 position)
 {
     if (buttonObject)
         buttonObject->SetPosition(position + Vector3 { 0, buttonYoffset, 0 });
+}
+
+void TrashManager::NextTrashButtonOn(Vector3 position)
+{
+    SetButtonPos(position);
+    ShowAlarm();
+}
+
+// The trash already cleaned stays away when a slot is shown again after a load.
+void TrashManager::ShowTrashObject()
+{
+    const int count = static_cast<int>(trashObejcts.size());
+    if (count == 0 || trashIdx <= 0 || trashIdx >= count)
+        return;
+    for (int index = 0; index < trashIdx; ++index)
+        HideTrashObject(index);
+}
+
+void TrashManager::HideTrashObject(int index)
+{
+    if (HasTrashAt(index))
+        trashObejcts[index]->Hide();
+}
+
+int TrashManager::CleanTrashObject()
+{
+    const int index = trashIdx;
+    if (HasTrashAt(index) && trashObejcts[index]->ground) {
+        EditModeBuilder* builder = EditModeOnOffManager::Instance ? EditModeOnOffManager::Instance->editModeBuilder : nullptr;
+        if (builder)
+            builder->RemoveTrashData(trashObejcts[index]->Position());
+        else
+            Log::Write("TrashManager: no edit-mode builder, the trash cell stays taken");
+    }
+    ++trashIdx;
+    return index;
+}
+
+bool TrashManager::CheckAllTrashCleaned() const
+{
+    return trashIdx >= static_cast<int>(trashObejcts.size());
+}
+
+Sequence TrashManager::CheckMoney()
+{
+    while (true) {
+        const PlayerResource* resource = Player::Instance ? Player::Instance->playerResource : nullptr;
+        const std::string& wanted = resource && resource->money >= cost ? on : off;
+        if (image && image->sprite != wanted)
+            image->sprite = wanted;
+        co_await WaitSeconds(1);
+    }
+}
+
+Sequence TrashManager::WaitEffect(int prevIndex)
+{
+    if (!HasTrashAt(prevIndex))
+        co_return;
+    TrashObject* trash = trashObejcts[prevIndex];
+    const Vector3 position = trash->Position();
+    co_await WaitSeconds(trash->StartFadeOutAnimaiton() + fadeOutDelay);
+    WorldEffect* effect = WorldEffect::Instance;
+    co_await WaitSeconds(effect ? effect->PlayCleanGirlAnim(position, 3) : 0);
+    trash->Hide();
+    co_await WaitSeconds(effect ? effect->PlayCleanPieceAnim(position, 1) : 0);
+    if (!CheckAllTrashCleaned()) {
+        NextTrashButtonOn(trashObejcts[trashIdx]->Position());
+        co_return;
+    }
+    if (targetFurniture)
+        targetFurniture->ActionForState();
+    StartFixTutorialIfDue();
+    Hide();
+}
+
+bool TrashManager::HasTrashAt(int index) const
+{
+    return index >= 0 && index < static_cast<int>(trashObejcts.size()) && trashObejcts[index];
+}
+
+void TrashManager::StartFixTutorialIfDue()
+{
+    if (GameManager::Instance && GameManager::Instance->OnBOardPass())
+        return;
+    OnBoardManager* onboarding = OnBoardManager::Instance;
+    if (onboarding && onboarding->IsOnboardShouldActivate(OnBoardType::FIX_FURNITURE))
+        onboarding->StartOnBoardButton(OnBoardType::FIX_FURNITURE);
 }

@@ -1,0 +1,28 @@
+#include "house/CloseFixPopup.h"
+
+#include "onboarding/OnBoardManager.h"
+#include "player/Player.h"
+#include "player/PlayerResource.h"
+#include "state/GameManager.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+constexpr int StoreTutorialCoins = 51;
+
+} // namespace
+
+void CloseFixPopup::Close()
+{
+    if (UIManager::Instance)
+        UIManager::Instance->SetFixopup(nullptr);
+    ClosePopUp::Close();
+    if (GameManager::Instance && GameManager::Instance->OnBOardPass())
+        return;
+    OnBoardManager* onboarding = OnBoardManager::Instance;
+    if (!onboarding || !onboarding->IsOnboardShouldActivate(OnBoardType::STORE))
+        return;
+    if (Player::Instance && Player::Instance->playerResource)
+        Player::Instance->playerResource->UpdateMoney(StoreTutorialCoins);
+    onboarding->StartOnBoardButton(OnBoardType::STORE);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "content/ItemSO.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+class SpriteRenderer;
+struct Transform;
+
+// A piece of real furniture standing in the house: its picture with a tap
+// area that stands on the object's position.
+class Furniture : public Component {
+public:
+    const ItemSO* itemSO = nullptr;
+    SpriteRenderer* spriteRenderer = nullptr;
+    // The decoration id under which the player's decoration list records it.
+    int32_t id = 0;
+    // A press is in progress.
+    bool pointerDowned = false;
+    Transform* tf = nullptr;
+
+    void Start() override;
+
+    void Initialize(const ItemSO* item, int32_t decorationId);
+    void Show();
+    void Hide();
+    void SetPosition(Vector3 position);
+    void SetSort();
+    void SetSortOrder();
+
+    bool HandlesPointer() const override { return true; }
+    void OnPointerDown(const PointerEventData& data) override;
+    void OnPointerUp(const PointerEventData& data) override;
+
+private:
+    void FitTapArea();
+};

@@ -1,0 +1,63 @@
+#include "house/FurnitureSpawner.h"
+
+#include "cat/Cat.h"
+#include "cat/Girl.h"
+#include "content/ItemTableSO.h"
+#include "house/Furniture.h"
+#include "house/HouseGrid.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/render/SpriteRenderer.h"
+#include "player/ItemLibrary.h"
+#include "player/Player.h"
+
+namespace {
+
+// FIXME: the cat and the girl get SetPosition of their own; until then the
+// figure moves and re-sorts here.
+void MoveFigure(Component* figure, Vector3 position)
+{
+    if (!figure)
+        return;
+    figure->gameObject->SetPosition(position);
+    if (auto* renderer = figure->gameObject->GetComponent<SpriteRenderer>())
+        renderer->sortingOrder = HouseGrid::SortOrderAt(position.y);
+}
+
+} // namespace
+
+void FurnitureSpawner::Start()
+{
+    const Player* player = Player::Instance;
+    const ItemLibrary* library = ItemLibrary::Instance;
+    if (!player || !library || !library->itemTable) {
+        Log::Write("FurnitureSpawner: no player or item table, nothing respawned");
+        return;
+    }
+    for (const PlayerDeco& deco : player->playerFurnitures) {
+        Vector3 position = HouseGrid::Snap(deco.position);
+        const ItemSO* item = library->itemTable->Get(deco.itemType);
+        if (!item) {
+            Log::Write("FurnitureSpawner: no item for a saved decoration, skipped");
+            continue;
+        }
+        if (item->Size.x & 1)
+            position.x += 0.25f;
+        if (deco.itemType == ItemType::Girl) {
+            MoveFigure(girl, position);
+            continue;
+        }
+        if (deco.itemType == ItemType::Cat) {
+            MoveFigure(cat, position);
+            continue;
+        }
+        GameObject* object = scene().Instantiate(furnitureTemplate, FurnitureHolder, item->itemName);
+        object->SetPosition(position);
+        auto* furniture = object->GetComponent<Furniture>();
+        if (!furniture) {
+            Log::Write("FurnitureSpawner: the template has no furniture component");
+            continue;
+        }
+        furniture->Initialize(item, deco.id);
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+class GameObject;
+class Text;
+
+// The notice that tells which level opens a locked furniture slot, shown
+// over the slot's lock.
+class UI_SetLockAlarm : public Component {
+public:
+    GameObject* popup = nullptr;
+    Text* alramText = nullptr;
+
+    void Show(int level, Vector3 worldPosition);
+    void Initialize(int level);
+    void SetPosition(Vector3 worldPosition);
+    bool IsActive() const;
+    void HideIfActive();
+    void Hide();
+};
