@@ -9,6 +9,7 @@
 #include "platform/Random.h"
 
 #include <cstdio>
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -35,8 +36,15 @@ int RunApp(int argc, char** argv)
         return 1;
     }
     GameScenes::Register(host);
-    if (!host.LoadScene(GameScenes::First()))
+    try {
+        if (!host.LoadScene(GameScenes::First()))
+            return 1;
+    } catch (const std::exception& failure) {
+        // Bad content stops the start with the one message that names it.
+        if (!Log::Contains(failure.what()))
+            Log::Write(failure.what());
         return 1;
+    }
 
     if (options.headless) {
         Driver driver(host);

@@ -38,7 +38,7 @@ using namespace ViewParts;
 
 namespace {
 
-constexpr Vector2 PanelSize { 2000, 960 };
+constexpr Vector2 PanelSize { 1900, 900 };
 constexpr Color Greyed { 60, 50, 45, 150 };
 constexpr Color CountBadge { 255, 250, 240, 255 };
 
@@ -96,7 +96,7 @@ CraftInventory* BuildRecipeList(GameObject& area, const std::string& name, Playe
     contentRect.pivot = { 0.5f, 1 };
     contentRect.sizeDelta = { -20, 0 };
     contentRect.anchoredPosition = { 0, -10 };
-    content->AddComponent<CraftGridLayout>();
+    content->AddComponent<CraftGridLayout>()->spacing = { 10, 24 };
     scroll->content = &contentRect;
     auto* list = view->AddComponent<CraftInventory>();
     list->player = &player;
@@ -209,7 +209,7 @@ CraftMakeButton* BuildMakeButton(GameObject& hubObject)
 
 CraftHub* BuildHub(GameObject& panel)
 {
-    GameObject* object = ViewParts::Rect(panel, "Hub", { 620, -40 }, { 640, 820 });
+    GameObject* object = ViewParts::Rect(panel, "Hub", { 580, -30 }, { 620, 780 });
     Picture(*object, "list_row");
     auto* hub = object->AddComponent<CraftHub>();
     auto* result = object->AddComponent<CraftResultCell>();
@@ -221,8 +221,6 @@ CraftHub* BuildHub(GameObject& panel)
     GameObject* amount = ViewParts::Rect(*object, "ResultAmount", { 150, 160 }, { 120, 56 });
     result->amountText = Title(*amount, "", 40, RibbonOutline);
     result->amountTextGO = amount;
-    GameObject* hint = ViewParts::Rect(*object, "Hint", { 0, 230 }, { 520, 120 });
-    Label(*hint, "만들 것을 골라 주세요", 36, FontStyle::Regular);
     hub->workBenchResultCell = result;
 
     GameObject* row = ViewParts::Rect(*object, "Ingredients", { 0, -80 }, { 560, 200 });
@@ -268,14 +266,14 @@ CraftPanel BuildCraftPanel(GameObject& canvas, Player& player, CraftTracker& tra
     AddCloseControls(shell, panel);
     panel.popup->craftClosePopup = panel.close;
 
-    GameObject* column = ViewParts::Rect(*shell.panel, "WorkBenches", { -820, -40 }, { 300, 720 });
+    GameObject* column = ViewParts::Rect(*shell.panel, "WorkBenches", { -770, -40 }, { 300, 720 });
     auto* benchShower = column->AddComponent<CraftTableShower>();
-    GameObject* tabs = ViewParts::Rect(*shell.panel, "Tabs", { -150, 330 }, { 700, 96 });
+    GameObject* tabs = ViewParts::Rect(*shell.panel, "Tabs", { -150, 310 }, { 700, 96 });
     auto* tabShower = tabs->AddComponent<CraftTabShower>();
     CraftTabButton* allTab = BuildCategoryTab(*tabs, "전체", InventoryCategory::None, -240, tabShower);
     BuildCategoryTab(*tabs, "가구", InventoryCategory::Furniture, 0, tabShower);
     BuildCategoryTab(*tabs, "재료", InventoryCategory::Ingredient, 240, tabShower);
-    GameObject* area = ViewParts::Rect(*shell.panel, "Recipes", { -150, -90 }, { 980, 690 });
+    GameObject* area = ViewParts::Rect(*shell.panel, "Recipes", { -110, -90 }, { 940, 640 });
 
     panel.guide = shell.root->AddComponent<CraftGuide>();
     panel.guide->popup = panel.popup;

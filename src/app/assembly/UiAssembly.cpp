@@ -21,6 +21,7 @@
 #include "ui/registry/UIObjectRegistry.h"
 #include "ui/reward/FloatingRewardIcon.h"
 #include "ui/reward/RewardIconMaker.h"
+#include "ui/views/AudioPlayerBuilder.h"
 #include "ui/views/HudViews.h"
 #include "ui/views/PopupViews.h"
 #include "ui/views/ViewParts.h"
@@ -41,12 +42,6 @@ GameObject* BuildScreens(Scene& scene)
     GameObject* container = ViewParts::Fill(*object, "Screens");
     AddCanvasResoultion(*container, canvasRect);
     return container;
-}
-
-// The round menu buttons stand along the bottom-right corner.
-GameObject* BuildMenuColumn(GameObject& canvas)
-{
-    return ViewParts::Fill(canvas, "Menu");
 }
 
 void PlaceAtCorner(GameObject& object, Vector2 anchor, Vector2 position)
@@ -94,29 +89,33 @@ void BuildCanvas(GameRig& rig)
 void BuildUi(GameRig& rig)
 {
     rig.scene->CreateObject("UIObjectRegistry")->AddComponent<UIObjectRegistry>();
+    // Before the views: the counters' sounds find the player when they wake.
+    BuildAudioPlayer(*rig.scene->CreateObject("Audio"), rig.content->content);
     BuildWorldEffects(*rig.world);
-    GameObject* canvas = rig.canvas;
+    // Two layers of screens: counters and menu buttons, and in front of them
+    // the popups, whatever order they are built in.
+    GameObject* hud = ViewParts::Fill(*rig.canvas, "Hud");
+    GameObject* popups = ViewParts::Fill(*rig.canvas, "Popups");
 
+    UI_Money* money = BuildMoneyView(*hud, *rig.player);
     UI_LevelUpPopup* levelUp
-        = BuildLevelUpPopup(*canvas, rig.content->content.levelExpTable, rig.levelRewardAccepter);
-    UI_Money* money = BuildMoneyView(*canvas, *rig.player);
-    UI_Level* level = BuildLevelView(*canvas, levelUp);
+        = BuildLevelUpPopup(*popups, rig.content->content.levelExpTable, rig.levelRewardAccepter);
+    UI_Level* level = BuildLevelView(*hud, levelUp);
     rig.uiManager->coinHolderRect = money->gameObject->GetComponent<RectTransform>();
     rig.uiManager->levelHolderRect = level->gameObject->GetComponent<RectTransform>();
 
-    GameObject* menu = BuildMenuColumn(*canvas);
-    CraftPanel craft = BuildCraftPanel(*canvas, *rig.player, *rig.craftTracker, rig.content->content);
-    CraftMenuButton* craftButton = BuildCraftMenuButton(*menu, craft.popup);
+    SettingsScreen settings = BuildSettingsScreen(*popups);
+    PopUpShowButton* settingsButton = BuildSettingsMenuButton(*hud, settings.popup);
+    rig.menuManager->etc.push_back(settingsButton->gameObject);
+
+    CraftPanel craft = BuildCraftPanel(*popups, *rig.player, *rig.craftTracker, rig.content->content);
+    CraftMenuButton* craftButton = BuildCraftMenuButton(*hud, craft.popup);
     PlaceAtCorner(*craftButton->gameObject, { 1, 0 }, { -130, 150 });
     rig.uiManager->craftHolderRect = craftButton->gameObject->GetComponent<RectTransform>();
     rig.uiManager->inventoryHolderRect = rig.uiManager->craftHolderRect;
     rig.menuManager->Craft = craftButton->gameObject;
-    rig.uiManager->infoPopup = BuildItemInfoPopup(*canvas, craft.guide);
-
-    SettingsScreen settings = BuildSettingsScreen(*canvas);
-    PopUpShowButton* settingsButton = BuildSettingsMenuButton(*canvas, settings.popup);
-    rig.menuManager->etc.push_back(settingsButton->gameObject);
-    rig.uiManager->questAlarmPopup = BuildQuestAlarmNotice(*canvas);
-    BuildNoCoinPopup(rig, *canvas);
-    BuildRewardIcons(rig, *canvas);
+    rig.uiManager->infoPopup = BuildItemInfoPopup(*popups, craft.guide);
+    rig.uiManager->questAlarmPopup = BuildQuestAlarmNotice(*popups);
+    BuildNoCoinPopup(rig, *popups);
+    BuildRewardIcons(rig, *rig.canvas);
 }

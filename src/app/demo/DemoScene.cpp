@@ -114,7 +114,7 @@ DemoCat* BuildCat(Scene& scene)
     cat->transform.localPosition = { 0.3f, -1.9f, 0 };
     cat->transform.localScale = { 1.6f, 1.6f, 1 };
     SpriteRenderer* sprite = cat->AddComponent<SpriteRenderer>();
-    sprite->sprite = "Cat";
+    sprite->sprite = "DemoCat";
     sprite->pivot = { 0.5f, 0 };
     BoxCollider2D* collider = cat->AddComponent<BoxCollider2D>();
     collider->size = { 0.7f, 0.7f };

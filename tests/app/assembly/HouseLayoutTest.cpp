@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -63,7 +65,8 @@ class HouseLayoutBrokenTest : public testing::TestWithParam<BrokenHouse> { };
 TEST_P(HouseLayoutBrokenTest, NamesTheFileTheEntryAndTheField)
 {
     const BrokenHouse& broken = GetParam();
-    fs::path folder = fs::temp_directory_path() / "nyangjip-house-test";
+    // ctest runs the cases side by side, each in a process of its own.
+    fs::path folder = fs::temp_directory_path() / ("nyangjip-house-test-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     std::string text = ReadFile("content/house.json");
     size_t at = text.find(broken.find);
@@ -79,6 +82,7 @@ TEST_P(HouseLayoutBrokenTest, NamesTheFileTheEntryAndTheField)
         EXPECT_NE(message.find("house.json"), std::string::npos) << message;
         EXPECT_NE(message.find(broken.expected), std::string::npos) << message;
     }
+    fs::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HouseLayoutBrokenTest,
