@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "content/ItemSO.h"
@@ -9,12 +10,15 @@
 #include "interior/GridPlacementData.h"
 #include "state/SaveData.h"
 
+class EditModePreview;
 class Furniture;
 class Tilemap;
+struct CurrentEditModeItem;
 
 // Records what stands on the house grid: the furniture grid and the carpet grid.
 class EditModeBuilder : public Component {
 public:
+    EditModePreview* editModePreview = nullptr;
     // Every world position is turned into a cell with this map.
     Tilemap* contructionTilemap = nullptr;
     GridPlacementData gridPlacementData;
@@ -25,6 +29,8 @@ public:
 
     // Carpets go to the carpet grid, everything else to the furniture grid.
     void InsertDataInGrid(bool carpet, Vector3 position, Vector3Int size);
+    // Frees the object at the cell of the position on the grid chosen the same way.
+    void ClearTileDataForReLocateFurnitureInHouse(Vector3 position, bool carpet);
     // Frees the furniture-grid object at the cell of the position.
     void ClearTileDataForInitailIndicator(Vector3 originPos);
     void RemoveTrashData(Vector3 worldPos);
@@ -32,6 +38,15 @@ public:
     // decorations and returned hidden. The grids do not change: the slot's
     // footprint has been recorded since the new game.
     Furniture* PlaceChallengeFurniture(Vector3 worldPos, const ItemSO* challengeFurnitureSO);
+    // Edit mode's placements, at the preview's position and rotation.
+    void PlaceNewFurnitureInInventory(GameObject& editModeTransform, CurrentEditModeItem& targetFurniture);
+    void ReLocateFurnitureInHouse(GameObject& editModeTransform, CurrentEditModeItem& targetFurniture);
+    // A picked object never moved, so it goes back to its cells where it stands.
+    void SetBackFurnitureInHouseInOriginLocation(CurrentEditModeItem& targetFurniture);
     // The two saved lists become the grids' tables.
     void LoadAndApply(std::vector<PlacementData> placementDatas, std::vector<PlacementData> carpetPlacementData);
+
+private:
+    static void MoveDecoration(int32_t id, Vector3 position);
+    static void SetSort(GameObject& object);
 };

@@ -19,7 +19,6 @@ public:
     void RemoveObjectAt(Vector3Int gridPosition);
     // The cells of the box that starts at the cell: x outer, y inner; z unused.
     static std::vector<Vector3Int> CalculateOccupiedPositions(Vector3Int gridPosition, Vector3Int objectSize);
-
-private:
+    // Whether an entry has the cell as its Key.
     bool Contains(Vector3Int cell) const;
 };

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Component.h"
+
+class Button;
+class EditModeOnOffManager;
+class GameObject;
+
+// The menu button that turns edit mode on; it also swaps the screen's UI
+// groups and makes the camera draw only what takes part in editing.
+class UI_EditModeMenuButton : public Component {
+public:
+    Button* button = nullptr;
+    GameObject* EditModeUIGroup = nullptr;
+    GameObject* GeneralUIGroup = nullptr;
+    EditModeOnOffManager* editModeOnOffManager = nullptr;
+
+    void Start() override;
+    void EditModeUIOn();
+};
