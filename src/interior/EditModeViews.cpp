@@ -14,6 +14,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/anim/AnimationPlayer.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/render/Grid.h"
 #include "platform/render/RenderLayers.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "ui/UIManager.h"
+#include "ui/effect/HideAnimator.h"
 #include "ui/views/ViewParts.h"
 
 namespace {
@@ -63,6 +65,23 @@ EditModePreview* BuildPreview(GameObject& world, EditModeOnOffManager& manager, 
     preview->previewTilemap = previewTilemap;
     preview->contstructionTileMap = manager.editModeBuilder ? manager.editModeBuilder->contructionTilemap : nullptr;
     return preview;
+}
+
+// The edit controls grow in whenever edit mode shows them and shrink away
+// before it closes.
+constexpr float HideLength = 0.2f;
+constexpr int HideClipIndex = 1;
+
+AnimationPlayer* AddShowAndHide(GameObject& object)
+{
+    auto* player = object.AddComponent<AnimationPlayer>();
+    player->clips.push_back(ViewParts::AppearClip("Show", 0.25f));
+    AnimationClip hide;
+    hide.name = "Hide";
+    hide.length = HideLength;
+    hide.scaleKeys = { { 0, { 1, 1, 1 } }, { HideLength, { 0, 0, 1 } } };
+    player->clips.push_back(hide);
+    return player;
 }
 
 Button* PictureButton(GameObject& parent, const std::string& name, const std::string& sprite, Vector2 position)
@@ -126,7 +145,7 @@ UI_EditModeItemListView* BuildItemList(GameObject& group, Player& player)
     return list;
 }
 
-CloseEditMode* BuildCloseButton(GameObject& group, GameObject* generalUIGroup)
+CloseEditMode* BuildCloseButton(GameObject& group, GameObject* generalUIGroup, HideAnimator* hideAnimator)
 {
     GameObject* object = ViewParts::Rect(group, "Close", { -90, -90 }, { 110, 110 });
     ViewParts::RectOf(*object).SetAnchors({ 1, 1 }, { 1, 1 });
@@ -135,6 +154,7 @@ CloseEditMode* BuildCloseButton(GameObject& group, GameObject* generalUIGroup)
     close->closeButton = ViewParts::PressButton(*object);
     close->targetClose = &group;
     close->OnUIgroup = generalUIGroup;
+    close->hideAnimator = hideAnimator;
     return close;
 }
 
@@ -201,7 +221,11 @@ EditModeUi BuildEditModeUi(GameObject& canvas, GameObject& menuParent, GameObjec
     built.itemListView = BuildItemList(*group, player);
     built.editButtons = BuildEditButtons(*group, manager);
     built.editButtons->itemListView = built.itemListView;
-    built.close = BuildCloseButton(*group, generalUIGroup);
+    auto* hideAnimator = group->AddComponent<HideAnimator>();
+    hideAnimator->elementIndex = HideClipIndex;
+    hideAnimator->anims = { AddShowAndHide(*built.editButtons->gameObject),
+        AddShowAndHide(*built.itemListView->gameObject) };
+    built.close = BuildCloseButton(*group, generalUIGroup, hideAnimator);
     group->SetActive(false);
     built.menuButton = BuildMenuButton(menuParent, *group, generalUIGroup, manager);
     built.enterArrow = BuildEnterArrow(canvas);
