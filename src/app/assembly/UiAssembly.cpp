@@ -4,6 +4,7 @@
 #include "craft/CraftPanelView.h"
 #include "craft/CraftPopupObejct.h"
 #include "craft/UI_Info.h"
+#include "interior/EditModeViews.h"
 #include "onboarding/MenuManager.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -117,5 +118,8 @@ void BuildUi(GameRig& rig)
     rig.uiManager->infoPopup = BuildItemInfoPopup(*popups, craft.guide);
     rig.uiManager->questAlarmPopup = BuildQuestAlarmNotice(*popups);
     BuildNoCoinPopup(rig, *popups);
+
+    BuildEditModeWorld(*rig.world, *rig.editMode);
+    BuildEditModeUi(*rig.canvas, *hud, hud, *rig.editMode, *rig.player);
     BuildRewardIcons(rig, *rig.canvas);
 }
