@@ -1,6 +1,7 @@
 #include "platform/render/PictureCache.h"
 
 #include "platform/Log.h"
+#include "platform/render/OpaqueArea.h"
 #include "platform/render/SpriteManifest.h"
 
 #include <SDL.h>
@@ -24,21 +25,13 @@ int Side(float pixels)
     return std::clamp(static_cast<int>(std::lround(pixels)), 1, MaxSide);
 }
 
-bool IsOpaque(SDL_Surface* surface)
+PixelBox OpaqueBoxOf(SDL_Surface* surface)
 {
     SDL_LockSurface(surface);
-    bool opaque = true;
-    for (int y = 0; y < surface->h && opaque; ++y) {
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) {
-            if ((row[x] >> 24) != 0xFF) {
-                opaque = false;
-                break;
-            }
-        }
-    }
+    PixelBox box = LargestOpaqueBox(static_cast<const uint32_t*>(surface->pixels), surface->w, surface->h,
+        surface->pitch / 4);
     SDL_UnlockSurface(surface);
-    return opaque;
+    return box;
 }
 
 // The SVG rasteriser keeps the picture's own aspect; a smooth stretch makes
@@ -172,7 +165,8 @@ Texture* PictureCache::Raster(const std::string& path)
 // Takes the surface and frees it.
 std::unique_ptr<Texture> PictureCache::Upload(SDL_Surface* surface)
 {
-    bool opaque = IsOpaque(surface);
+    PixelBox opaqueBox = OpaqueBoxOf(surface);
+    bool opaque = opaqueBox == PixelBox { 0, 0, surface->w, surface->h };
     SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer, surface);
     int width = surface->w;
     int height = surface->h;
@@ -180,5 +174,7 @@ std::unique_ptr<Texture> PictureCache::Upload(SDL_Surface* surface)
     if (!handle)
         return nullptr;
     SDL_SetTextureBlendMode(handle, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    return std::make_unique<Texture>(handle, width, height, opaque);
+    auto texture = std::make_unique<Texture>(handle, width, height, opaque);
+    texture->SetOpaqueBox(opaqueBox);
+    return texture;
 }

@@ -40,14 +40,6 @@ Rect Intersect(Rect a, Rect b)
     return { left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top) };
 }
 
-void ApplyTint(const Texture& texture, Color tint)
-{
-    SDL_SetTextureColorMod(texture.Handle(), tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture.Handle(), tint.a);
-    bool blend = !texture.IsOpaque() || tint.a < 255;
-    SDL_SetTextureBlendMode(texture.Handle(), blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-}
-
 }
 
 std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int width, int height)
@@ -109,6 +101,7 @@ bool Renderer::Initialise()
     pictures = std::make_unique<PictureCache>(renderer);
     texts = std::make_unique<TextCache>(renderer);
     tileChunks = std::make_unique<TileChunkCache>(*this);
+    drawList = std::make_unique<DrawList>(renderer, surface);
     LiveRenderers().push_back(this);
     RefreshSize();
     return true;
@@ -118,6 +111,7 @@ Renderer::~Renderer()
 {
     std::erase(LiveRenderers(), this);
     bool started = pictures != nullptr;
+    drawList.reset();
     tileChunks.reset();
     pictures.reset();
     texts.reset();
@@ -142,6 +136,7 @@ void Renderer::DrawScene(Scene& scene)
     RefreshSize();
     clips.clear();
     ApplyClip();
+    drawList->SetDeferring(true);
     std::vector<Camera*> cameras;
     for (Camera* camera : Camera::All()) {
         if (&camera->scene() == &scene && camera->IsActiveAndEnabled())
@@ -160,6 +155,7 @@ void Renderer::DrawScene(Scene& scene)
         }
     }
     DrawUi(*this, CollectUi(scene));
+    drawList->SetDeferring(false);
     texts->EndFrame();
     pictures->EndFrame();
     tileChunks->EndFrame();
@@ -221,6 +217,7 @@ void Renderer::FillExcept(Rect area, const std::vector<Rect>& holes, Color color
 
 void Renderer::Present()
 {
+    drawList->Flush();
     if (window)
         SDL_RenderPresent(renderer);
     else
@@ -230,6 +227,7 @@ void Renderer::Present()
 std::vector<unsigned> Renderer::ReadPixels()
 {
     std::vector<unsigned> pixels(static_cast<size_t>(width) * height);
+    drawList->Flush();
     SDL_RenderFlush(renderer);
     SDL_Rect whole { 0, 0, width, height };
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -240,6 +238,7 @@ std::vector<unsigned> Renderer::ReadPixels()
 
 Color Renderer::ReadPixel(int x, int y)
 {
+    drawList->Flush();
     Uint32 pixel = 0;
     SDL_Rect one { x, y, 1, 1 };
     SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
@@ -272,33 +271,54 @@ Rect Renderer::Snap(Rect rect)
     return { left, top, std::round(rect.x + rect.width) - left, std::round(rect.y + rect.height) - top };
 }
 
+PixelBox Renderer::ClipBox() const
+{
+    PixelBox output { 0, 0, width, height };
+    if (clips.empty())
+        return output;
+    SDL_Rect clip = ToPixels(clips.back());
+    return output.Intersect({ clip.x, clip.y, clip.w, clip.h });
+}
+
+// Clearing ignores the clip, as the renderer's own clear does.
 void Renderer::Clear(Color color)
 {
-    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-    SDL_RenderClear(renderer);
+    DrawList::Command command;
+    command.destination = { 0, 0, static_cast<float>(width), static_cast<float>(height) };
+    command.color = color;
+    command.clip = { 0, 0, width, height };
+    drawList->Add(command);
+}
+
+void Renderer::AddCopy(const Texture& texture, PixelBox source, Rect destination, Color tint, float angleDegrees,
+    Vector2 rotationCentre, Flip flip)
+{
+    // A fully transparent draw changes nothing.
+    if (tint.a == 0 || source.IsEmpty())
+        return;
+    DrawList::Command command;
+    command.kind = DrawList::Kind::Copy;
+    command.texture = &texture;
+    command.source = source;
+    command.destination = destination;
+    command.color = tint;
+    command.angleDegrees = angleDegrees;
+    command.rotationCentre = rotationCentre;
+    command.flip = static_cast<int>(flip);
+    command.clip = ClipBox();
+    drawList->Add(command);
 }
 
 void Renderer::DrawTexture(const Texture& texture, Rect destination, Color tint, float angleDegrees,
     Vector2 rotationCentre, Flip flip)
 {
-    ApplyTint(texture, tint);
-    SDL_FRect target { destination.x, destination.y, destination.width, destination.height };
-    if (angleDegrees == 0 && flip == Flip::None) {
-        SDL_RenderCopyF(renderer, texture.Handle(), nullptr, &target);
-        return;
-    }
-    SDL_FPoint centre { rotationCentre.x, rotationCentre.y };
-    bool defaultCentre = rotationCentre.x < 0 && rotationCentre.y < 0;
-    SDL_RenderCopyExF(renderer, texture.Handle(), nullptr, &target, angleDegrees, defaultCentre ? nullptr : &centre,
-        static_cast<SDL_RendererFlip>(static_cast<int>(flip)));
+    AddCopy(texture, { 0, 0, texture.Width(), texture.Height() }, destination, tint, angleDegrees, rotationCentre, flip);
 }
 
 void Renderer::DrawTextureRegion(const Texture& texture, Rect source, Rect destination, Color tint)
 {
-    ApplyTint(texture, tint);
     SDL_Rect from = ToPixels(source);
-    SDL_FRect target { destination.x, destination.y, destination.width, destination.height };
-    SDL_RenderCopyF(renderer, texture.Handle(), &from, &target);
+    AddCopy(texture, { from.x, from.y, from.w, from.h }, destination, tint);
 }
 
 void Renderer::DrawNineSlice(const Texture& texture, SliceBorder sourceBorder, Rect destination,
@@ -313,29 +333,28 @@ void Renderer::DrawNineSlice(const Texture& texture, SliceBorder sourceBorder, R
         destination.x + destination.width - destinationBorder.right * fitX, destination.x + destination.width };
     float targetY[4] = { destination.y, destination.y + destinationBorder.top * fitY,
         destination.y + destination.height - destinationBorder.bottom * fitY, destination.y + destination.height };
-    ApplyTint(texture, tint);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            SDL_Rect from { static_cast<int>(sourceX[column]), static_cast<int>(sourceY[row]),
+            PixelBox from { static_cast<int>(sourceX[column]), static_cast<int>(sourceY[row]),
                 static_cast<int>(sourceX[column + 1] - sourceX[column]), static_cast<int>(sourceY[row + 1] - sourceY[row]) };
-            SDL_FRect to { targetX[column], targetY[row], targetX[column + 1] - targetX[column],
+            Rect to { targetX[column], targetY[row], targetX[column + 1] - targetX[column],
                 targetY[row + 1] - targetY[row] };
-            if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0)
+            if (from.IsEmpty() || to.width <= 0 || to.height <= 0)
                 continue;
-            SDL_RenderCopyF(renderer, texture.Handle(), &from, &to);
+            AddCopy(texture, from, to, tint);
         }
     }
 }
 
 void Renderer::FillRect(Rect rect, Color color)
 {
-    if (rect.width <= 0 || rect.height <= 0)
+    if (rect.width <= 0 || rect.height <= 0 || color.a == 0)
         return;
-    // An opaque fill needs no blending, which the software renderer does per pixel.
-    SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-    SDL_FRect target { rect.x, rect.y, rect.width, rect.height };
-    SDL_RenderFillRectF(renderer, &target);
+    DrawList::Command command;
+    command.destination = rect;
+    command.color = color;
+    command.clip = ClipBox();
+    drawList->Add(command);
 }
 
 void Renderer::DrawRectOutline(Rect rect, Color color, float thickness)
@@ -350,9 +369,16 @@ void Renderer::DrawPlaceholder(Rect rect)
 {
     Color magenta { 255, 0, 255, 255 };
     DrawRectOutline(rect, magenta, std::max(2.0f, std::min(rect.width, rect.height) / 20));
-    SDL_SetRenderDrawColor(renderer, magenta.r, magenta.g, magenta.b, magenta.a);
-    SDL_RenderDrawLineF(renderer, rect.x, rect.y, rect.x + rect.width, rect.y + rect.height);
-    SDL_RenderDrawLineF(renderer, rect.x + rect.width, rect.y, rect.x, rect.y + rect.height);
+    DrawList::Command line;
+    line.kind = DrawList::Kind::Line;
+    line.color = magenta;
+    line.clip = ClipBox();
+    line.destination = { rect.x, rect.y, 0, 0 };
+    line.lineEnd = { rect.x + rect.width, rect.y + rect.height };
+    drawList->Add(line);
+    line.destination = { rect.x + rect.width, rect.y, 0, 0 };
+    line.lineEnd = { rect.x, rect.y + rect.height };
+    drawList->Add(line);
 }
 
 void Renderer::PushClip(Rect rect)

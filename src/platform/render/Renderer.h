@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Math.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/PictureCache.h"
 #include "platform/render/SpriteManifest.h"
 #include "platform/render/TextCache.h"
@@ -64,7 +65,9 @@ public:
     // Whole-pixel edges: a texture made at the snapped size is drawn as a plain copy.
     static Rect Snap(Rect rect);
 
-    // Drawing primitives, in screen pixels (y grows downwards).
+    // Drawing primitives, in screen pixels (y grows downwards). Inside
+    // DrawScene they wait for the end of the frame, so that what later
+    // opaque draws cover is never drawn; elsewhere they draw at once.
     void Clear(Color color);
     void DrawTexture(const Texture& texture, Rect destination, Color tint = {}, float angleDegrees = 0,
         Vector2 rotationCentre = { -1, -1 }, Flip flip = Flip::None);
@@ -85,6 +88,7 @@ public:
     PictureCache& Pictures() { return *pictures; }
     TextCache& Texts() { return *texts; }
     TileChunkCache& TileChunks() { return *tileChunks; }
+    DrawList& Draws() { return *drawList; }
     SDL_Renderer* Handle() const { return renderer; }
 
 private:
@@ -92,6 +96,9 @@ private:
     bool Initialise();
     void ClearUncovered(const std::vector<Camera*>& cameras, const std::vector<WorldDrawable>& drawables);
     void FillExcept(Rect area, const std::vector<Rect>& holes, Color color);
+    PixelBox ClipBox() const;
+    void AddCopy(const Texture& texture, PixelBox source, Rect destination, Color tint, float angleDegrees = 0,
+        Vector2 rotationCentre = { -1, -1 }, Flip flip = Flip::None);
 
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;
@@ -99,6 +106,7 @@ private:
     std::unique_ptr<PictureCache> pictures;
     std::unique_ptr<TextCache> texts;
     std::unique_ptr<TileChunkCache> tileChunks;
+    std::unique_ptr<DrawList> drawList;
     std::vector<Rect> clips;
     int width = 0;
     int height = 0;

@@ -46,12 +46,12 @@ TileLook LookOf(Renderer& renderer, const std::string& key, Vector3 cell, float 
 
 int TileChunkCache::EdgeX(const MapCache& cache, int column)
 {
-    return static_cast<int>(std::lround(column * cache.cellPixelsX));
+    return static_cast<int>(std::lround(cache.originPixelsX + static_cast<double>(column) * cache.cellPixelsX));
 }
 
 int TileChunkCache::EdgeY(const MapCache& cache, int row)
 {
-    return static_cast<int>(std::lround(row * cache.cellPixelsY));
+    return static_cast<int>(std::lround(cache.originPixelsY + static_cast<double>(row) * cache.cellPixelsY));
 }
 
 TileChunkCache::TileChunkCache(Renderer& renderer)
@@ -73,6 +73,7 @@ size_t TileChunkCache::ChunkCount() const
 
 void TileChunkCache::EndFrame()
 {
+    retired.clear();
     ++frame;
     if (frame % 60 != 0)
         return;
@@ -85,12 +86,19 @@ void TileChunkCache::EndFrame()
     }
 }
 
-void TileChunkCache::Rebuild(MapCache& cache, const Tilemap& tilemap, float cellPixelsX, float cellPixelsY)
+void TileChunkCache::Rebuild(MapCache& cache, const Tilemap& tilemap, float cellPixelsX, float cellPixelsY,
+    Vector2 originPixels)
 {
+    for (auto& [coord, chunk] : cache.chunks) {
+        if (chunk.texture)
+            retired.push_back(std::move(chunk.texture));
+    }
     cache.chunks.clear();
     cache.version = tilemap.Version();
     cache.cellPixelsX = cellPixelsX;
     cache.cellPixelsY = cellPixelsY;
+    cache.originPixelsX = originPixels.x;
+    cache.originPixelsY = originPixels.y;
     for (const auto& tile : tilemap.TilesInDrawOrder()) {
         ChunkCoord coord { FloorDivide(tile.first.x, ChunkCells), FloorDivide(tile.first.y, ChunkCells) };
         Chunk& chunk = cache.chunks[coord];
@@ -176,10 +184,14 @@ void TileChunkCache::ForVisibleChunks(const Camera& camera, const Tilemap& tilem
     cache.lastUsedFrame = frame;
     float cellPixelsX = cell.x * perUnit;
     float cellPixelsY = cell.y * perUnit;
-    if (cache.version != tilemap.Version() || cache.cellPixelsX != cellPixelsX || cache.cellPixelsY != cellPixelsY)
-        Rebuild(cache, tilemap, cellPixelsX, cellPixelsY);
-    Vector3 screenOrigin = camera.WorldToScreenPoint(tilemap.CellToWorld({ 0, 0, 0 }));
-    Vector2 origin { std::round(screenOrigin.x), std::round(screenOrigin.y) };
+    Vector3 cellZero = tilemap.CellToWorld({ 0, 0, 0 });
+    Vector2 originPixels { cellZero.x * perUnit, cellZero.y * perUnit };
+    if (cache.version != tilemap.Version() || cache.cellPixelsX != cellPixelsX || cache.cellPixelsY != cellPixelsY
+        || cache.originPixelsX != originPixels.x || cache.originPixelsY != originPixels.y)
+        Rebuild(cache, tilemap, cellPixelsX, cellPixelsY, originPixels);
+    // The camera's share of the placement is rounded once for every map.
+    Vector3 screenZero = camera.WorldToScreenPoint({ 0, 0, 0 });
+    Vector2 origin { std::round(screenZero.x), std::round(screenZero.y) };
     for (auto& [coord, chunk] : cache.chunks) {
         int lowColumn = coord.first * ChunkCells + chunk.low.x;
         int lowRow = coord.second * ChunkCells + chunk.low.y;
@@ -190,9 +202,9 @@ void TileChunkCache::ForVisibleChunks(const Camera& camera, const Tilemap& tilem
             { corner.x + (highColumn - lowColumn) * cell.x, corner.y + (highRow - lowRow) * cell.y } };
         if (!bounds.Overlaps(visible))
             continue;
-        // Every chunk is placed from the map's one rounded origin with the same
-        // rounded cell edges it was painted with: no seams and no stretching,
-        // which a software renderer pays for dearly.
+        // Every chunk is placed with the same rounded cell edges it was
+        // painted with: no seams and no stretching, which a software renderer
+        // pays for dearly.
         float left = origin.x + EdgeX(cache, lowColumn);
         float top = origin.y - EdgeY(cache, highRow);
         Rect target { left, top, origin.x + EdgeX(cache, highColumn) - left, origin.y - EdgeY(cache, lowRow) - top };

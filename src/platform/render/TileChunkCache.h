@@ -47,20 +47,28 @@ private:
         unsigned long version = ~0ul;
         float cellPixelsX = 0;
         float cellPixelsY = 0;
+        // Where cell 0 lies in world pixels (world units times the zoom).
+        double originPixelsX = 0;
+        double originPixelsY = 0;
         std::map<ChunkCoord, Chunk> chunks;
         long lastUsedFrame = 0;
     };
 
-    // The pixel edge of a cell column or row counted from cell 0, rounded.
+    // The pixel edge of a cell column or row in world pixels, rounded. Edges
+    // are rounded where they lie in the world, not from the map's own corner,
+    // so two maps that meet in the world meet on the same pixel row.
     static int EdgeX(const MapCache& cache, int column);
     static int EdgeY(const MapCache& cache, int row);
     // Calls visit(chunk, coord, target) for each chunk inside the visible box.
     template<typename Visit>
     void ForVisibleChunks(const Camera& camera, const Tilemap& tilemap, const Bounds2D& visible, Visit visit);
-    void Rebuild(MapCache& cache, const Tilemap& tilemap, float cellPixelsX, float cellPixelsY);
+    void Rebuild(MapCache& cache, const Tilemap& tilemap, float cellPixelsX, float cellPixelsY, Vector2 originPixels);
     std::unique_ptr<Texture> Paint(const Tilemap& tilemap, const Chunk& chunk, ChunkCoord coord, const MapCache& cache);
 
     Renderer& renderer;
     std::unordered_map<unsigned long, MapCache> maps;
+    // Pictures replaced during a frame live until its end: the frame's
+    // draws are made at its end.
+    std::vector<std::unique_ptr<Texture>> retired;
     long frame = 0;
 };

@@ -61,4 +61,59 @@ TEST(TilemapRenderTest, TilesCoverTheirCellsWithoutSeamsAndFollowChanges)
     SpriteManifest::Load(SpriteManifest::DefaultPath());
 }
 
+// A room's wall and floor are two maps on two grids that meet at one world
+// line. At zooms and camera positions where that line falls between pixels,
+// both maps must still meet with no dark row between them.
+TEST(TilemapRenderTest, MapsOnSeparateGridsMeetWithoutASeam)
+{
+    Log::SetEcho(false);
+    std::string folder = testing::TempDir();
+    std::ofstream(folder + "/red_tile.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#ff0000"/></svg>)";
+    std::ofstream(folder + "/blue_tile.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#0000ff"/></svg>)";
+    SpriteManifest::LoadFromString(R"({"red": {"svg": "red_tile.svg", "size": [0.5, 0.5], "space": "world"},
+        "blue": {"svg": "blue_tile.svg", "size": [0.5, 0.5], "space": "world"}})", folder);
+    auto renderer = Renderer::CreateHeadless(640, 320);
+    ASSERT_NE(renderer, nullptr);
+
+    Scene scene;
+    scene.BeginAssembly();
+    GameObject* cameraObject = scene.CreateObject("Main Camera");
+    cameraObject->AddComponent<Camera>()->orthographicSize = 2.37f;
+    auto addMap = [&](const char* name, Vector3 corner, float cellHeight, const char* tile) {
+        GameObject* gridObject = scene.CreateObject(name);
+        gridObject->transform.localPosition = corner;
+        gridObject->AddComponent<Grid>()->cellSize = { 0.5f, cellHeight, 1 };
+        auto* map = gridObject->CreateChild("Tiles")->AddComponent<Tilemap>();
+        for (int x = 0; x < 6; ++x) {
+            for (int y = 0; y < 3; ++y)
+                map->SetTile({ x, y, 0 }, tile);
+        }
+    };
+    // Three floor rows of 0.3725 units end where the wall begins; at this
+    // zoom they are 75.4 pixels high together.
+    addMap("Floor", { 0.07f, -1.1175f, 0 }, 0.3725f, "red");
+    addMap("Wall", { 0.07f, 0, 0 }, 0.5f, "blue");
+    scene.EndAssembly();
+    Camera& camera = *Camera::main();
+
+    for (int step = 0; step < 12; ++step) {
+        cameraObject->transform.localPosition = { 1.5f, 0.0137f * step, -10 };
+        renderer->DrawScene(scene);
+        int x = static_cast<int>(camera.WorldToScreenPoint({ 1.5f, 0, 0 }).x);
+        int wallMiddle = static_cast<int>(camera.WorldToScreenPoint({ 1.5f, 0.7f, 0 }).y);
+        int floorMiddle = static_cast<int>(camera.WorldToScreenPoint({ 1.5f, -0.5f, 0 }).y);
+        for (int y = wallMiddle; y <= floorMiddle; ++y) {
+            Color pixel = renderer->ReadPixel(x, y);
+            ASSERT_TRUE(pixel == (Color { 0, 0, 255, 255 }) || pixel == (Color { 255, 0, 0, 255 }))
+                << "camera step " << step << ", row " << y << " is " << int(pixel.r) << "," << int(pixel.g) << ","
+                << int(pixel.b);
+        }
+    }
+
+    renderer.reset();
+    SpriteManifest::Load(SpriteManifest::DefaultPath());
+}
+
 }
