@@ -24,7 +24,7 @@ void BrokenFurniture::Awake()
 {
     if (button) {
         button->onClick.AddListener([this] { ShowUI(); });
-        buttonImage = button->gameObject->GetComponent<SpriteRenderer>();
+        buttonImage = button->gameObject->GetComponentInChildren<SpriteRenderer>(true);
     }
     if (const ItemLibrary* library = ItemLibrary::Instance) {
         on = library->fixOn;

@@ -25,7 +25,7 @@ public:
     const ItemSO* furnitureSO = nullptr;
     const RecipeSO* recipe = nullptr;
     Button* button = nullptr;
-    // The button's picture, found on the button at creation.
+    // The button's picture, found on the button or under it at creation.
     SpriteRenderer* buttonImage = nullptr;
     std::string on;
     std::string off;

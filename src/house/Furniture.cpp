@@ -1,11 +1,14 @@
 #include "house/Furniture.h"
 
 #include "house/HouseGrid.h"
+#include "interior/EditModeEnterArrow.h"
 #include "interior/EditModeOnOffManager.h"
+#include "interior/EditModePreview.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -79,15 +82,43 @@ void Furniture::SetSortOrder()
         spriteRenderer->sortingOrder = HouseGrid::SortOrderAt(gameObject->Position().y);
 }
 
-// FIXME: the hold gauge above a pressed placeable object (it fills over the
-// edit-mode entry time and then picks the object up into the edit-mode
-// preview) and the tap that picks it in edit mode join with edit mode. The
-// press is recorded already, under the rules the gauge will follow.
+// The edit-mode preview takes the object over: it is hidden while picked.
+void Furniture::EnterEditMode()
+{
+    EditModeOnOffManager* editMode = EditModeOnOffManager::Instance;
+    if (!PickIntoPreview())
+        return;
+    editMode->EditModeOn();
+    gameObject->SetActive(false);
+    pointerDowned = false;
+}
+
+bool Furniture::PickIntoPreview()
+{
+    EditModeOnOffManager* editMode = EditModeOnOffManager::Instance;
+    if (!editMode || !editMode->editModePreview) {
+        Log::Write("Furniture: no edit-mode preview, " + gameObject->name + " stays");
+        return false;
+    }
+    editMode->editModePreview->InitializeForPlacedItem(itemSO, gameObject, gameObject->Position(), id);
+    editMode->editModePreview->ShowPreview();
+    return true;
+}
+
+// Holding a placeable object fills the gauge above it; a full gauge calls
+// EnterEditMode.
 void Furniture::OnPointerDown(const PointerEventData&)
 {
     if (!itemSO || !itemSO->placeable || EditModeIsOn() || pointerDowned)
         return;
+    EditModeEnterArrow* arrow = UIManager::Instance ? UIManager::Instance->enterArrow : nullptr;
+    if (!arrow) {
+        Log::Write("Furniture: no edit-mode gauge");
+        return;
+    }
     pointerDowned = true;
+    arrow->Show(gameObject->Position());
+    arrow->TryToEnter(this);
 }
 
 void Furniture::OnPointerUp(const PointerEventData&)
@@ -95,4 +126,15 @@ void Furniture::OnPointerUp(const PointerEventData&)
     if (!itemSO || !itemSO->placeable)
         return;
     pointerDowned = false;
+    if (UIManager::Instance && UIManager::Instance->enterArrow)
+        UIManager::Instance->enterArrow->CancelEnter();
+}
+
+// In edit mode a tap picks the object up at once.
+void Furniture::OnPointerClick(const PointerEventData&)
+{
+    if (!itemSO || !itemSO->placeable || !EditModeIsOn())
+        return;
+    if (PickIntoPreview())
+        gameObject->SetActive(false);
 }

@@ -29,11 +29,15 @@ public:
     void SetPosition(Vector3 position);
     void SetSort();
     void SetSortOrder();
+    // The hold gauge is full: the object is picked up into edit mode.
+    void EnterEditMode();
 
     bool HandlesPointer() const override { return true; }
     void OnPointerDown(const PointerEventData& data) override;
     void OnPointerUp(const PointerEventData& data) override;
+    void OnPointerClick(const PointerEventData& data) override;
 
 private:
     void FitTapArea();
+    bool PickIntoPreview();
 };

@@ -20,6 +20,7 @@
 #include "ui/popup/DelayedBackgroundPanel.h"
 #include "ui/popup/OnOffShower.h"
 #include "ui/registry/RegisterUIObject.h"
+#include "ui/views/CenteredRowLayout.h"
 #include "ui/views/ViewParts.h"
 
 using namespace ViewParts;
@@ -37,18 +38,15 @@ void Register(GameObject& object, UIObjectKey key)
 Image* Panel(GameObject& object)
 {
     Image* image = Picture(object, "popup_panel");
-    image->type = ImageType::Sliced;
     image->raycastTarget = true;
     return image;
 }
 
-UI_FurnitureBuildItem* IngredientRow(GameObject& parent, int number, float x)
+UI_FurnitureBuildItem* IngredientRow(GameObject& parent, int number)
 {
-    GameObject* row = ViewParts::Rect(parent, "Ingredient" + std::to_string(number), { x, 0 }, { 170, 240 });
+    GameObject* row = ViewParts::Rect(parent, "Ingredient" + std::to_string(number), {}, { 170, 240 });
     GameObject* frame = ViewParts::Rect(*row, "Frame", { 0, 30 }, { 170, 170 });
-    Image* cell = Picture(*frame, "item_cell");
-    cell->type = ImageType::Sliced;
-    cell->raycastTarget = true;
+    Picture(*frame, "item_cell")->raycastTarget = true;
     GameObject* icon = ViewParts::Rect(*frame, "Icon", { 0, 6 }, { 100, 100 });
     Image* image = Picture(*icon, "");
     GameObject* onMark = ViewParts::Rect(*frame, "Enough", { 58, 58 }, { 54, 54 });
@@ -111,8 +109,10 @@ UI_SetLockAlarm* BuildSetLockAlarm(GameObject& canvas)
     Scene& scene = canvas.scene();
     scene.BeginAssembly();
     GameObject* notice = ViewParts::Rect(canvas, "SetLockAlarm", {}, { 380, 200 });
+    // The note's tail points down at the lock, a little above it.
+    RectOf(*notice).pivot = { 0.5f, -0.4f };
     Picture(*notice, "lock_notice")->raycastTarget = true;
-    GameObject* text = ViewParts::Rect(*notice, "Text", { 0, 14 }, { 320, 130 });
+    GameObject* text = ViewParts::Rect(*notice, "Text", { 34, 14 }, { 260, 130 });
     Text* label = Label(*text, "", 40);
     label->wrap = false;
     notice->AddComponent<AnimationPlayer>()->clips.push_back(AppearClip("Appear", 0.2f));
@@ -172,19 +172,20 @@ UI_FurnitureBuild* BuildFurnitureBuildPopup(GameObject& canvas)
     GameObject* panel = RepairFrame(*root);
 
     GameObject* pictureFrame = ViewParts::Rect(*panel, "Furniture", { -330, 10 }, { 440, 440 });
-    Picture(*pictureFrame, "item_cell")->type = ImageType::Sliced;
+    Picture(*pictureFrame, "item_cell");
     GameObject* picture = ViewParts::Rect(*pictureFrame, "Picture", {}, { 350, 350 });
     Image* furnitureImage = Picture(*picture, "");
 
     GameObject* heading = ViewParts::Rect(*panel, "IngredientsTitle", { 230, 230 }, { 640, 60 });
     Label(*heading, "필요한 재료", 42);
     GameObject* container = ViewParts::Rect(*panel, "Ingredients", { 230, 40 }, { 720, 240 });
+    container->AddComponent<CenteredRowLayout>()->spacing = 14;
     // The dialogue stays switched on while its popup closes: confirming reads
     // its target after closing the popup, and switching it off forgets it.
     GameObject* holder = ViewParts::Rect(canvas, "FurnitureBuild", {}, {});
     auto* view = holder->AddComponent<UI_FurnitureBuild>();
     for (int row = 0; row < RepairIngredientRows; ++row)
-        view->items.push_back(IngredientRow(*container, row + 1, -270 + row * 180.0f));
+        view->items.push_back(IngredientRow(*container, row + 1));
 
     GameObject* money = ViewParts::Rect(*panel, "Money", { 230, -150 }, { 640, 80 });
     GameObject* coin = ViewParts::Rect(*money, "Coin", { -210, 0 }, { 70, 70 });

@@ -22,7 +22,7 @@ void TrashManager::Awake()
 {
     if (button) {
         button->onClick.AddListener([this] { ShowUI(); });
-        image = button->gameObject->GetComponent<SpriteRenderer>();
+        image = button->gameObject->GetComponentInChildren<SpriteRenderer>(true);
     }
     if (const ItemLibrary* library = ItemLibrary::Instance) {
         on = library->cleanOn;

@@ -30,7 +30,7 @@ public:
     // Hovers above the next trash object.
     GameObject* buttonObject = nullptr;
     Button* button = nullptr;
-    // The button's picture, found on the button at creation.
+    // The button's picture, found on the button or under it at creation.
     SpriteRenderer* image = nullptr;
     float buttonYoffset = 0;
     // Extra wait after a trash object's fade-out, in seconds.

@@ -1,37 +1,60 @@
 #include "app/assembly/GameContent.h"
 #include "app/assembly/GameRig.h"
+#include "app/assembly/HouseAssembly.h"
 
 #include "cat/Cat.h"
 #include "cat/CatBuilder.h"
 #include "cat/CatItemHolder.h"
 #include "cat/Girl.h"
+#include "content/ItemTableSO.h"
 #include "house/BrokenFurniture.h"
 #include "house/ChallengeFurniture.h"
+#include "house/ChallengeFurnitureBuilder.h"
+#include "house/FloorBuilder.h"
+#include "house/Furniture.h"
+#include "house/FurnitureSpawner.h"
 #include "house/House.h"
+#include "house/HouseGrid.h"
+#include "house/HouseViews.h"
 #include "house/Room.h"
 #include "house/Set.h"
 #include "house/StageManager.h"
+#include "house/TiledSprite.h"
 #include "house/TrashManager.h"
 #include "house/TrashObject.h"
+#include "house/UI_CleanTrash.h"
+#include "house/UI_FurnitureBuild.h"
+#include "house/UI_SetLockAlarm.h"
 #include "house/WallAndFloor.h"
+#include "house/WallBuilder.h"
 #include "interior/EditModeBuilder.h"
 #include "interior/EditModeOnOffManager.h"
 #include "interior/TileDataManager.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/anim/AnimationPlayer.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/render/Grid.h"
 #include "platform/render/RenderLayers.h"
 #include "platform/render/SpriteManifest.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Tilemap.h"
+#include "platform/ui/Button.h"
 #include "player/Player.h"
 #include "state/DataManager.h"
+#include "craft/UI_Info.h"
+#include "ui/UIManager.h"
+#include "ui/popup/PopupObject.h"
+#include "ui/registry/RegisterUIObject.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
+// Tile names of the construction and inactive maps; the maps are data the
+// grid checks read, the looks are drawn by the rooms' wall and floor pictures.
 const char* TileName(TileType type)
 {
     switch (type) {
@@ -63,26 +86,9 @@ Tilemap* BuildTilemap(GameObject& parent, const char* name, const TileRows& rows
     return map;
 }
 
-void CoverWithPicture(GameObject& parent, const std::string& name, const std::string& sprite, Vector2 from,
-    Vector2 size)
-{
-    GameObject* object = parent.CreateChild(name);
-    object->transform.localPosition = { from.x, from.y, 0 };
-    Vector2 native = SpriteManifest::SizeIn(sprite, SpriteSpace::World);
-    int columns = std::max(1, static_cast<int>(std::lround(size.x / std::max(native.x, 0.1f))));
-    int rows = std::max(1, static_cast<int>(std::lround(size.y / std::max(native.y, 0.1f))));
-    object->AddComponent<Grid>()->cellSize = { size.x / columns, size.y / rows, 1 };
-    auto* tiles = object->AddComponent<Tilemap>();
-    tiles->sortingLayerName = "Background";
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column)
-            tiles->SetTile({ column, row, 0 }, sprite);
-    }
-}
-
 int SortOrderAt(float y)
 {
-    return static_cast<int>(y * 10 * -16);
+    return HouseGrid::SortOrderAt(y);
 }
 
 SpriteRenderer* AddSprite(GameObject& object, const std::string& sprite, int order)
@@ -94,13 +100,115 @@ SpriteRenderer* AddSprite(GameObject& object, const std::string& sprite, int ord
     return renderer;
 }
 
+// World buttons float over everything that stands in the house.
+constexpr int WorldButtonOrder = 31000;
+// The clean and repair buttons are drawn for the screen; in the world they
+// keep their proportions at this height.
+constexpr float WorldButtonHeight = 0.62f;
+
+void SetAlpha(GameObject& object, float alpha)
+{
+    if (auto* renderer = object.GetComponent<SpriteRenderer>())
+        renderer->color.a = static_cast<uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * 255);
+}
+
+// The trash puffs up a little and fades away.
+AnimationClip TrashFadeOutClip(const std::string& name)
+{
+    AnimationClip clip;
+    clip.name = name;
+    clip.length = 0.45f;
+    clip.scaleKeys = { { 0, { 1, 1, 1 } }, { 0.15f, { 1.12f, 1.12f, 1 } }, { 0.45f, { 0.6f, 0.6f, 1 } } };
+    clip.floatTracks.push_back({ SetAlpha, { { 0, 1 }, { 0.45f, 0 } } });
+    return clip;
+}
+
+// The broken piece shrinks into the floor and fades while the girl works.
+AnimationClip BrokenFadeOutClip()
+{
+    AnimationClip clip;
+    clip.name = "ANI_Ingame_Broken_FadeOut";
+    clip.length = 0.5f;
+    clip.scaleKeys = { { 0, { 1, 1, 1 } }, { 0.5f, { 0.85f, 0.7f, 1 } } };
+    clip.floatTracks.push_back({ SetAlpha, { { 0, 1 }, { 0.5f, 0 } } });
+    return clip;
+}
+
+// A floating button bobs gently so the eye finds it.
+AnimationClip BobClip()
+{
+    AnimationClip clip;
+    clip.name = "Bob";
+    clip.length = 1.2f;
+    clip.loop = true;
+    clip.offsetKeys = { { 0, { 0, 0, 0 } }, { 0.6f, { 0, 0.06f, 0 } }, { 1.2f, { 0, 0, 0 } } };
+    return clip;
+}
+
+// A world button: a tap area with a Button, and its picture on a child that
+// bobs, so that moving the button never fights the animation.
+Button* WorldButton(GameObject& parent, const std::string& name, const std::string& sprite, Vector3 position)
+{
+    GameObject* object = parent.CreateChild(name);
+    object->SetPosition(position);
+    Vector2 native = SpriteManifest::SizeIn(sprite, SpriteSpace::World);
+    Vector2 size = native.y > 0 ? Vector2 { native.x * WorldButtonHeight / native.y, WorldButtonHeight } : Vector2 { 0.5f, 0.6f };
+    auto* area = object->AddComponent<BoxCollider2D>();
+    area->size = size;
+    area->offset = { 0, size.y / 2 };
+    Button* button = object->AddComponent<Button>();
+    GameObject* icon = object->CreateChild("Icon");
+    SpriteRenderer* renderer = AddSprite(*icon, sprite, WorldButtonOrder);
+    renderer->size = size;
+    icon->AddComponent<AnimationPlayer>()->clips.push_back(BobClip());
+    return button;
+}
+
+void Register(GameObject& object, UIObjectKey key)
+{
+    object.AddComponent<RegisterUIObject>()->key = key;
+}
+
+// Every room's wall or floor: a renderer that can stretch or tile its picture
+// over the box, drawn beneath everything that stands in the house.
+SpriteRenderer* StylePicture(GameObject& parent, const std::string& name, const std::string& sprite, Vector2 from,
+    Vector2 size)
+{
+    GameObject* object = parent.CreateChild(name);
+    object->transform.localPosition = { from.x, from.y, 0 };
+    auto* renderer = object->AddComponent<SpriteRenderer>();
+    renderer->pivot = { 0, 0 };
+    renderer->sortingLayerName = "Background";
+    GameObject* tilesObject = object->CreateChild("Tiles");
+    auto* tiling = object->AddComponent<TiledSprite>();
+    tiling->renderer = renderer;
+    tiling->grid = tilesObject->AddComponent<Grid>();
+    tiling->tiles = tilesObject->AddComponent<Tilemap>();
+    tiling->tiles->sortingLayerName = "Background";
+    tiling->area = size;
+    // The scene's own look until a style is built: the shabby picture at its own size.
+    tiling->Draw(sprite, true, SpriteManifest::SizeIn(sprite, SpriteSpace::World));
+    return renderer;
+}
+
+void FurnitureTemplate(GameObject& object)
+{
+    auto* renderer = object.AddComponent<SpriteRenderer>();
+    renderer->pivot = { 0.5f, 0 };
+    object.AddComponent<BoxCollider2D>();
+    object.AddComponent<Furniture>()->spriteRenderer = renderer;
+}
+
 struct HouseBuild {
     GameRig& rig;
     TileDataManager& tiles;
     House& house;
+    bool firstCleanButton = true;
+    bool firstRepairButton = true;
 
     Vector3 CellPosition(Vector3Int cell) const { return tiles.CellInGameGridToWorld(cell); }
 
+    // Where an item standing on the anchor cell is placed: the bottom centre of its footprint.
     Vector3 ItemPosition(Vector3Int anchor, const ItemSO& item) const
     {
         Vector3 position = CellPosition(anchor);
@@ -113,49 +221,126 @@ struct HouseBuild {
     {
         GameObject* object = slotObject.CreateChild("Trash");
         auto* manager = object->AddComponent<TrashManager>();
+        int number = 0;
         for (const auto& trash : slot.trash) {
-            GameObject* piece = object->CreateChild("TrashObject");
+            GameObject* piece = object->CreateChild("TrashObject" + std::to_string(++number));
             Vector3 position = CellPosition(trash.at);
             position.x += 0.25f;
             piece->SetPosition(position);
             AddSprite(*piece, trash.sprite, SortOrderAt(position.y));
             auto* trashObject = piece->AddComponent<TrashObject>();
+            auto* fade = piece->AddComponent<AnimationPlayer>();
+            fade->playAutomatically = false;
+            fade->clips.push_back(TrashFadeOutClip(trashObject->animationName));
             trashObject->size = trash.size;
             trashObject->ground = trash.ground;
             manager->trashObejcts.push_back(trashObject);
         }
+        Button* button = WorldButton(*object, "CleanButton", "clean_button_off", {});
+        manager->button = button;
+        manager->buttonObject = button->gameObject;
+        manager->alarm = button->gameObject;
+        manager->buttonYoffset = 0.55f;
+        button->gameObject->SetActive(false);
+        if (firstCleanButton)
+            Register(*button->gameObject, UIObjectKey::CLEAN_TRASH_BUTTON_IN_WORLD);
+        firstCleanButton = false;
+        object->SetActive(false);
         return manager;
     }
 
-    BrokenFurniture* BuildBroken(GameObject& slotObject, const SlotLayout& slot)
+    ChallengeFurnitureBuilder* AddBuilder(GameObject& object, const SlotLayout& slot, ::WallAndFloor* styles)
+    {
+        switch (slot.builder) {
+        case BuilderKind::Floor: {
+            auto* builder = object.AddComponent<FloorBuilder>();
+            builder->wallAndFloor = styles;
+            builder->floorType = slot.floorType;
+            return builder;
+        }
+        case BuilderKind::Wall: {
+            auto* builder = object.AddComponent<WallBuilder>();
+            builder->wallAndFloor = styles;
+            builder->wallType = slot.wallType;
+            return builder;
+        }
+        case BuilderKind::Furniture:
+            break;
+        }
+        return object.AddComponent<ChallengeFurnitureBuilder>();
+    }
+
+    // A piece without a drawing of its own is the furniture's picture, greyed
+    // and tilted as if it had been knocked over.
+    void BrokenLook(GameObject& object, const ItemSO& item, int order)
+    {
+        if (!item.BrokenSprite.empty()) {
+            AddSprite(object, item.BrokenSprite, order);
+            return;
+        }
+        SpriteRenderer* renderer = AddSprite(object, item.sprite, order);
+        renderer->color = { 150, 140, 132, 255 };
+        object.transform.localEulerAngles = { 0, 0, 7 };
+    }
+
+    BrokenFurniture* BuildBroken(GameObject& slotObject, const SlotLayout& slot, ::WallAndFloor* styles)
     {
         GameObject* object = slotObject.CreateChild("Broken");
         Vector3 position = ItemPosition(slot.anchor, *slot.item);
         object->SetPosition(position);
-        AddSprite(*object, slot.item->BrokenSprite.empty() ? slot.item->sprite : slot.item->BrokenSprite,
-            SortOrderAt(position.y));
+        BrokenLook(*object, *slot.item, SortOrderAt(position.y));
+        auto* fade = object->AddComponent<AnimationPlayer>();
+        fade->playAutomatically = false;
+        fade->clips.push_back(BrokenFadeOutClip());
         auto* broken = object->AddComponent<BrokenFurniture>();
         broken->type = slot.builder == BuilderKind::Floor ? FurnitureType::Floor
             : slot.builder == BuilderKind::Wall           ? FurnitureType::Wall
                                                           : FurnitureType::Furniture;
+        broken->builder = AddBuilder(*object, slot, styles);
+        Vector2 pictureSize = SpriteManifest::SizeIn(slot.item->BrokenSprite.empty() ? slot.item->sprite : slot.item->BrokenSprite, SpriteSpace::World);
+        Button* button = WorldButton(*object, "RepairButton", "repair_button_off",
+            position + Vector3 { 0, pictureSize.y + 0.1f, 0 });
+        broken->button = button;
+        broken->buttonGo = button->gameObject;
+        broken->alarm = button->gameObject;
+        button->gameObject->SetActive(false);
+        if (firstRepairButton)
+            Register(*button->gameObject, UIObjectKey::FIX_FURNITURE_BUTTON_IN_WORLD);
+        firstRepairButton = false;
+        object->SetActive(false);
         return broken;
     }
 
-    ChallengeFurniture* BuildSlot(GameObject& roomObject, const SlotLayout& slot)
+    void BuildLock(GameObject& slotObject, ChallengeFurniture& furniture, const SlotLayout& slot)
+    {
+        Vector3 position = ItemPosition(slot.anchor, *slot.item);
+        GameObject* lock = slotObject.CreateChild("LockCanvas");
+        lock->SetPosition(position);
+        GameObject* padlock = lock->CreateChild("LockButton");
+        padlock->SetPosition(position + Vector3 { 0, 0.2f, 0 });
+        AddSprite(*padlock, "lock_padlock", WorldButtonOrder - 1);
+        Vector2 size = SpriteManifest::SizeIn("lock_padlock", SpriteSpace::World);
+        auto* area = padlock->AddComponent<BoxCollider2D>();
+        area->size = size;
+        area->offset = { 0, size.y / 2 };
+        furniture.lockButton = padlock->AddComponent<Button>();
+        lock->SetActive(false);
+        furniture.lockCanvas = lock;
+    }
+
+    ChallengeFurniture* BuildSlot(GameObject& roomObject, const SlotLayout& slot, ::WallAndFloor* styles)
     {
         GameObject* object = roomObject.CreateChild("Slot_" + slot.item->itemName);
         auto* furniture = object->AddComponent<ChallengeFurniture>();
         furniture->furnitureSO = slot.item;
         furniture->currentState = slot.currentState;
         furniture->originState = slot.originState;
+        furniture->trashCost = slot.trashCost;
         furniture->trashManager = BuildTrash(*object, slot);
-        furniture->brokenFurniture = BuildBroken(*object, slot);
-        GameObject* lock = object->CreateChild("Lock");
-        Vector3 lockPosition = ItemPosition(slot.anchor, *slot.item);
-        lock->SetPosition(lockPosition);
-        AddSprite(*lock, "lock_padlock", SortOrderAt(lockPosition.y) + 5);
-        lock->SetActive(false);
-        furniture->lockCanvas = lock;
+        furniture->trashManager->targetFurniture = furniture;
+        furniture->brokenFurniture = BuildBroken(*object, slot, styles);
+        furniture->brokenFurniture->targetFurniture = furniture;
+        BuildLock(*object, *furniture, slot);
         house.brokenFurnitures.push_back(furniture->brokenFurniture);
         house.trashes.push_back(furniture->trashManager);
         return furniture;
@@ -171,42 +356,83 @@ struct HouseBuild {
         GameObject* anchor = object->CreateChild("Anchor");
         anchor->SetPosition(CellPosition(layout.anchor));
         room->anchor = anchor;
+        ::WallAndFloor* styles = BuildWallAndFloor(*object, layout);
         for (const auto& setLayout : layout.sets) {
             Set set;
             set.setNumber = setLayout.setNumber;
+            set.requiredLevel = setLayout.requiredLevel;
             set.setQuest = rig.content->content.questSetTable.Get(setLayout.setQuest);
             for (const auto& slot : setLayout.furnitures)
-                set.furnitures.push_back({ slot.id, BuildSlot(*object, slot) });
+                set.furnitures.push_back({ slot.id, BuildSlot(*object, slot, styles) });
             room->setContainer.push_back(std::move(set));
         }
         if (layout.hasLockCover) {
             GameObject* cover = object->CreateChild("LockState");
-            cover->SetPosition(CellPosition(layout.lockCoverAt));
+            Vector3 position = CellPosition(layout.lockCoverAt);
+            cover->SetPosition(position);
             AddSprite(*cover, layout.lockCoverSprite, 30000);
             room->LockState = cover;
         }
-        BuildWallAndFloor(*object, layout);
         house.roomContainer.push_back({ layout.roomType, room });
         rig.stageManager->rooms.push_back(room);
     }
 
-    void BuildWallAndFloor(GameObject& roomObject, const RoomLayout& layout)
+    // Rows of floor cells counted up from the anchor row of a column.
+    int FloorRows(int column, int fromRow, int rows) const
+    {
+        int floorRows = 0;
+        for (int row = 0; row < rows; ++row) {
+            if (rig.content->house.construction.At({ column, fromRow + row, 0 }) == TileType::Floor)
+                ++floorRows;
+        }
+        return floorRows;
+    }
+
+    ::WallAndFloor* BuildWallAndFloor(GameObject& roomObject, const RoomLayout& layout)
     {
         const float cell = rig.content->house.cellSize;
         Vector3 corner = CellPosition(layout.anchor);
-        int floorRows = 0;
-        for (int row = 0; row < layout.roomSize.y; ++row) {
-            if (rig.content->house.construction.At({ layout.anchor.x, layout.anchor.y + row, 0 }) == TileType::Floor)
-                ++floorRows;
-        }
+        int floorRows = FloorRows(layout.anchor.x, layout.anchor.y, layout.roomSize.y);
         float width = layout.roomSize.x * cell;
         float floorHeight = floorRows * cell;
         float wallHeight = (layout.roomSize.y - floorRows) * cell;
-        CoverWithPicture(roomObject, "Floor", layout.floorSprite, { corner.x, corner.y }, { width, floorHeight });
-        CoverWithPicture(roomObject, "Wall", layout.wallSprite, { corner.x, corner.y + floorHeight }, { width, wallHeight });
-        auto* wallAndFloor = roomObject.AddComponent<WallAndFloor>();
+        GameObject* object = roomObject.CreateChild("WallAndFloor");
+        auto* wallAndFloor = object->AddComponent<WallAndFloor>();
         wallAndFloor->roomType = layout.roomType;
+        wallAndFloor->floor = StylePicture(*object, "Floor", layout.floorSprite, { corner.x, corner.y }, { width, floorHeight });
+        wallAndFloor->wall = StylePicture(*object, "Wall", layout.wallSprite, { corner.x, corner.y + floorHeight }, { width, wallHeight });
+        if (layout.hasCorridor)
+            BuildCorridor(*object, *wallAndFloor);
         house.wallAndFloorContainer.push_back({ layout.roomType, wallAndFloor });
+        return wallAndFloor;
+    }
+
+    // The corridor between the rooms belongs to the room that has one: its
+    // walls and floor follow that room's styles.
+    void BuildCorridor(GameObject& parent, ::WallAndFloor& wallAndFloor)
+    {
+        const HouseLayout& layout = rig.content->house;
+        Vector3 corner = CellPosition({ layout.corridorFrom, layout.construction.origin.y, 0 });
+        float width = (layout.corridorTo - layout.corridorFrom) * layout.cellSize;
+        int floorRows = FloorRows(layout.corridorFrom, layout.construction.origin.y, layout.construction.Height());
+        float floorHeight = floorRows * layout.cellSize;
+        float wallHeight = (layout.construction.Height() - floorRows) * layout.cellSize;
+        wallAndFloor.corriderFloor = StylePicture(parent, "CorridorFloor", layout.corridorFloorSprite,
+            { corner.x, corner.y }, { width, floorHeight });
+        wallAndFloor.corriderWall = StylePicture(parent, "CorridorWall", layout.corridorWallSprite,
+            { corner.x, corner.y + floorHeight }, { width, wallHeight });
+    }
+
+    void BuildFurnitureSpawner(GameObject& world)
+    {
+        GameObject* holder = world.CreateChild("Furnitures");
+        auto* spawner = holder->AddComponent<FurnitureSpawner>();
+        spawner->furnitureTemplate = FurnitureTemplate;
+        spawner->FurnitureHolder = holder;
+        spawner->cat = rig.cat;
+        spawner->girl = rig.girl;
+        rig.editModeBuilder->furnitureTemplate = FurnitureTemplate;
+        rig.editModeBuilder->furnitureTransform = holder;
     }
 
     Girl* BuildGirl(GameObject& world)
@@ -242,6 +468,7 @@ void BuildGrid(GameRig& rig, GameObject& world)
     rig.tileDataManager->gridLayout = grid;
     rig.tileDataManager->editModeBuilder = rig.editModeBuilder;
     rig.tileDataManager->inactiveTilemap = BuildTilemap(*gridObject, "Inactive", layout.inactive, grid);
+    // The data maps are not drawn: the rooms' pictures show the house.
     int dataLayer = RenderLayers::NameToLayer("GridData");
     rig.editModeBuilder->contructionTilemap->gameObject->layer = dataLayer;
     rig.tileDataManager->inactiveTilemap->gameObject->layer = dataLayer;
@@ -264,8 +491,44 @@ void BuildHouse(GameRig& rig)
     rig.cat = cat.cat;
     rig.catItemHolder = cat.catItemHolder;
     rig.girl = build.BuildGirl(*world);
+    build.BuildFurnitureSpawner(*world);
     rig.player->Cat = rig.cat;
     rig.player->girl = rig.girl;
     rig.dataManager->house = rig.house;
     rig.dataManager->catItemHolder = rig.catItemHolder;
+}
+
+namespace {
+
+// The house's screens go with the other popups, beneath those that may open
+// over them: the missing-coins popup over the cleaning popup and the repair
+// dialogue, the item information over the repair dialogue's rows.
+GameObject& PopupLayer(GameRig& rig)
+{
+    GameObject* layer = rig.canvas->Find("Popups");
+    return layer ? *layer : *rig.canvas;
+}
+
+void PutBeneathSharedPopups(GameObject& layer, std::initializer_list<GameObject*> screens)
+{
+    int index = static_cast<int>(layer.Children().size());
+    for (const auto& child : layer.Children()) {
+        if (child->name == "NoCoinPopup" || child->GetComponentInChildren<UI_Info>(true))
+            index = std::min(index, child->SiblingIndex());
+    }
+    for (GameObject* screen : screens)
+        screen->SetSiblingIndex(index++);
+}
+
+}
+
+void BuildHouseUi(GameRig& rig)
+{
+    UIManager& ui = *rig.uiManager;
+    GameObject& layer = PopupLayer(rig);
+    ui.UI_SetLockAlarm = BuildSetLockAlarm(layer);
+    ui.UI_CleanTrash = BuildCleanTrashPopup(layer);
+    ui.UI_FurnitureBuild = BuildFurnitureBuildPopup(layer);
+    PutBeneathSharedPopups(layer, { ui.UI_FurnitureBuild->gameObject, ui.UI_FurnitureBuild->popup->gameObject,
+        ui.UI_CleanTrash->gameObject, ui.UI_SetLockAlarm->gameObject });
 }
