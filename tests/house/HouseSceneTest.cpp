@@ -11,11 +11,14 @@
 #include "app/assembly/GameSceneAssembly.h"
 #include "app/assembly/HouseAssembly.h"
 #include "content/ItemTableSO.h"
+#include "house/BrokenFurniture.h"
 #include "house/ChallengeFurniture.h"
 #include "house/House.h"
 #include "house/Room.h"
 #include "house/StageManager.h"
 #include "house/TrashManager.h"
+#include "house/WallAndFloor.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "player/Inventory.h"
@@ -151,13 +154,29 @@ TEST_F(HouseSceneTest, APlayerCleansTheChairsTrashRepairsItAndReadsALock)
     EXPECT_EQ(Player::Instance->inventory->GetNumberOfItem(wood), 2);
     EXPECT_GE(chair->currentState, FurnitureState::Placed);
 
+    // The floor slot, cleaned already, repaired: the shabby boards give way.
+    ChallengeFurniture* floor = FirstRoom().setContainer[0].furnitures[2].challengeFurniture;
+    floor->SetState(FurnitureState::Broken);
+    floor->SetLastTrasnIndex(3);
+    floor->ActionForState();
+    const ItemSO* board = ItemLibrary::Instance->itemTable->Get(ItemType::Board);
+    Player::Instance->inventory->PutItemInInventory(board, 3);
+    floor->brokenFurniture->Repair();
+    EXPECT_EQ(Player::Instance->inventory->GetNumberOfItem(board), 2);
+    Step(0.2f);
+    Shot("10_new_floor");
+    Step(3);
+    const WallAndFloor* styles = FirstRoom().gameObject->GetComponentInChildren<WallAndFloor>();
+    ASSERT_NE(styles, nullptr);
+    EXPECT_EQ(styles->floorType, FloorType::Basic_RoomFloor);
+
     FirstRoom().setContainer[1].MakeLockStateFurnitureInThisSet();
     Step(0.1f);
-    Shot("10_locks");
+    Shot("11_locks");
     ChallengeFurniture* wall = FirstRoom().setContainer[1].furnitures[1].challengeFurniture;
     wall->ShowLockAlarm();
     Step(0.3f);
-    Shot("11_lock_notice");
+    Shot("12_lock_notice");
     EXPECT_NE(VisibleText().find("Level 2\nrequired"), std::string::npos);
 }
 
