@@ -3,6 +3,7 @@
 #include "app/GameHost.h"
 #include "app/assembly/GameContent.h"
 #include "app/assembly/GameRig.h"
+#include "app/assembly/HouseAssembly.h"
 #include "interior/EditModeOnOffManager.h"
 #include "onboarding/OnBoardManager.h"
 #include "platform/GameObject.h"
@@ -101,6 +102,7 @@ void GameSceneAssembly::Build(Scene& scene, GameHost& host)
     BuildHouse(rig);
     BuildCamera(rig);
     BuildUi(rig);
+    BuildHouseUi(rig);
     scene.EndAssembly();
     RegisterHooks(host, scene);
 }
