@@ -13,6 +13,7 @@
 #include "content/ItemTableSO.h"
 #include "house/BrokenFurniture.h"
 #include "house/ChallengeFurniture.h"
+#include "house/Furniture.h"
 #include "house/House.h"
 #include "house/Room.h"
 #include "house/StageManager.h"
@@ -21,6 +22,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/render/Camera.h"
 #include "player/Inventory.h"
 #include "player/ItemLibrary.h"
 #include "player/Player.h"
@@ -178,6 +180,24 @@ TEST_F(HouseSceneTest, APlayerCleansTheChairsTrashRepairsItAndReadsALock)
     Step(0.3f);
     Shot("12_lock_notice");
     EXPECT_NE(VisibleText().find("Level 2\nrequired"), std::string::npos);
+
+    // Holding the repaired chair picks it up into edit mode.
+    Furniture* realChair = nullptr;
+    for (Furniture* furniture : host->CurrentScene()->Root().GetComponentsInChildren<Furniture>())
+        if (furniture->itemSO && furniture->itemSO->itemType == ItemType::Room_Chair)
+            realChair = furniture;
+    ASSERT_NE(realChair, nullptr);
+    Vector3 screen = Camera::main()->WorldToScreenPoint(realChair->gameObject->Position() + Vector3 { 0, 0.3f, 0 });
+    Ok(R"({"cmd":"press","x":)" + std::to_string(screen.x) + R"(,"y":)" + std::to_string(screen.y) + "}");
+    Step(0.4f);
+    Shot("13_hold_gauge");
+    EXPECT_FALSE(Ok(R"({"cmd":"state"})")["editMode"].get<bool>());
+    Step(0.5f);
+    Ok(R"({"cmd":"release"})");
+    Step(0.2f);
+    Shot("14_edit_mode");
+    EXPECT_TRUE(Ok(R"({"cmd":"state"})")["editMode"].get<bool>());
+    EXPECT_FALSE(realChair->gameObject->ActiveSelf()) << "picked up into the preview";
 }
 
 } // namespace

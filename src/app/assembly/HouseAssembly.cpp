@@ -175,6 +175,8 @@ SpriteRenderer* StylePicture(GameObject& parent, const std::string& name, const 
     Vector2 size)
 {
     GameObject* object = parent.CreateChild(name);
+    // The house stays drawn while the player edits it.
+    object->layer = RenderLayers::EditMode;
     object->transform.localPosition = { from.x, from.y, 0 };
     auto* renderer = object->AddComponent<SpriteRenderer>();
     renderer->pivot = { 0, 0 };
@@ -193,6 +195,7 @@ SpriteRenderer* StylePicture(GameObject& parent, const std::string& name, const 
 
 void FurnitureTemplate(GameObject& object)
 {
+    object.layer = RenderLayers::EditMode;
     auto* renderer = object.AddComponent<SpriteRenderer>();
     renderer->pivot = { 0.5f, 0 };
     object.AddComponent<BoxCollider2D>();
@@ -439,6 +442,8 @@ struct HouseBuild {
     {
         const ItemSO* item = rig.content->content.itemTable.Get(ItemType::Girl);
         GameObject* object = world.CreateChild("Girl");
+        // She stays in view while editing, so that a tap can pick her up.
+        object->layer = RenderLayers::EditMode;
         Vector3 position = ItemPosition(rig.content->house.girl, *item);
         object->SetPosition(position);
         AddSprite(*object, item->sprite, SortOrderAt(position.y));
