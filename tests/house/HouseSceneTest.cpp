@@ -53,15 +53,8 @@ protected:
         host = std::make_unique<GameHost>(options);
         std::string error;
         ASSERT_TRUE(host->Open(error)) << error;
-        host->RegisterScene("HouseScene", [](Scene& scene, GameHost& gameHost) {
-            GameSceneAssembly::Build(scene, gameHost);
-            GameRig rig;
-            rig.scene = &scene;
-            rig.canvas = scene.Find("Canvas/Screens");
-            rig.uiManager = UIManager::Instance;
-            BuildHouseUi(rig);
-        });
-        ASSERT_TRUE(host->LoadScene("HouseScene"));
+        host->RegisterScene(GameSceneAssembly::Name, GameSceneAssembly::Build);
+        ASSERT_TRUE(host->LoadScene(GameSceneAssembly::Name));
         driver = std::make_unique<Driver>(*host);
         if (const char* folder = std::getenv("NYANGJIP_HOUSE_SHOTS"))
             shots = folder;
