@@ -7,9 +7,7 @@
 
 #include "app/Driver.h"
 #include "app/GameHost.h"
-#include "app/assembly/GameRig.h"
 #include "app/assembly/GameSceneAssembly.h"
-#include "app/assembly/HouseAssembly.h"
 #include "content/ItemTableSO.h"
 #include "house/BrokenFurniture.h"
 #include "house/ChallengeFurniture.h"
@@ -27,13 +25,12 @@
 #include "player/ItemLibrary.h"
 #include "player/Player.h"
 #include "player/PlayerResource.h"
-#include "ui/UIManager.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The game scene with the house's screens, run headless through the driver
+// The game scene, run headless through the driver
 // as a player would: tap the clean button, pay, repair, tap a lock. When
 // NYANGJIP_HOUSE_SHOTS names a folder, each step leaves a picture there.
 class HouseSceneTest : public testing::Test {
@@ -93,8 +90,6 @@ protected:
         return all;
     }
 
-    void TapName(const std::string& name) { Ok(R"({"cmd":"tap","name":")" + name + "\"}"); }
-
     static Room& FirstRoom() { return *StageManager::Instance->rooms.front(); }
 
     fs::path dataDir;
@@ -119,7 +114,7 @@ TEST_F(HouseSceneTest, APlayerCleansTheChairsTrashRepairsItAndReadsALock)
     for (int paid = 0; paid < 2; ++paid) {
         if (paid > 0)
             Ok(R"({"cmd":"tap","key":"CLEAN_TRASH_BUTTON_IN_WORLD"})");
-        TapName("Clean");
+        Ok(R"({"cmd":"tap","key":"CLEAN_TRASH_BUTTON_IN_UI"})");
         Step(0.3f);
         Shot("03_fade_" + std::to_string(paid));
         Step(0.75f);
@@ -139,7 +134,7 @@ TEST_F(HouseSceneTest, APlayerCleansTheChairsTrashRepairsItAndReadsALock)
     const std::string dialogue = VisibleText();
     EXPECT_NE(dialogue.find("가구 수리"), std::string::npos);
     EXPECT_NE(dialogue.find("3/2"), std::string::npos);
-    TapName("Make");
+    Ok(R"({"cmd":"tap","key":"FIX_FURNITURE_FIX_BUTTON"})");
     Step(0.5f);
     Shot("07_girl_repairing");
     Step(1.8f);
