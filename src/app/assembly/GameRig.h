@@ -59,6 +59,10 @@ struct GameRig {
     Camera* camera = nullptr;
     GameObject* world = nullptr;
     GameObject* canvas = nullptr;
+    // Under the canvas: the counters and menu buttons (hidden in edit mode),
+    // and in front of them the popups.
+    GameObject* hud = nullptr;
+    GameObject* popups = nullptr;
     Cat* cat = nullptr;
     Girl* girl = nullptr;
 };

@@ -492,8 +492,10 @@ void BuildHouse(GameRig& rig)
         build.BuildRoom(*world, room);
     const ItemSO* catItem = rig.content->content.itemTable.Get(ItemType::Cat);
     CatParts cat = BuildCat(*rig.scene, world, rig.content->content,
-        build.ItemPosition(rig.content->house.cat, *catItem), rig.canvas);
+        build.ItemPosition(rig.content->house.cat, *catItem), rig.hud);
     rig.cat = cat.cat;
+    // The cat takes part in editing (it can be moved); its dropped items do not.
+    rig.cat->gameObject->layer = RenderLayers::EditMode;
     rig.catItemHolder = cat.catItemHolder;
     rig.girl = build.BuildGirl(*world);
     build.BuildFurnitureSpawner(*world);

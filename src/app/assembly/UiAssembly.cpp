@@ -85,6 +85,8 @@ void BuildNoCoinPopup(GameRig& rig, GameObject& canvas)
 void BuildCanvas(GameRig& rig)
 {
     rig.canvas = BuildScreens(*rig.scene);
+    rig.hud = ViewParts::Fill(*rig.canvas, "Hud");
+    rig.popups = ViewParts::Fill(*rig.canvas, "Popups");
 }
 
 void BuildUi(GameRig& rig)
@@ -93,10 +95,8 @@ void BuildUi(GameRig& rig)
     // Before the views: the counters' sounds find the player when they wake.
     BuildAudioPlayer(*rig.scene->CreateObject("Audio"), rig.content->content);
     BuildWorldEffects(*rig.world);
-    // Two layers of screens: counters and menu buttons, and in front of them
-    // the popups, whatever order they are built in.
-    GameObject* hud = ViewParts::Fill(*rig.canvas, "Hud");
-    GameObject* popups = ViewParts::Fill(*rig.canvas, "Popups");
+    GameObject* hud = rig.hud;
+    GameObject* popups = rig.popups;
 
     UI_Money* money = BuildMoneyView(*hud, *rig.player);
     UI_LevelUpPopup* levelUp
