@@ -1,0 +1,216 @@
+#include "app/Driver.h"
+#include "app/GameHost.h"
+#include "app/assembly/GameSceneAssembly.h"
+#include "content/ContentEnums.h"
+#include "platform/Log.h"
+#include "platform/storage/FileStorage.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int Placed = 4;
+constexpr int Locked = 1;
+
+// A player with coins and ingredients to spare plays the first set of the
+// first room through the driver, taps only, and rearranges the room.
+class PlayThroughTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Log::SetEcho(false);
+        dataDir = fs::temp_directory_path() / ("nyangjip-play-" + std::to_string(::getpid()));
+        fs::remove_all(dataDir);
+        fs::create_directories(dataDir);
+        Launch();
+        Ok(R"({"cmd":"step","seconds":0.5})");
+        Ok(R"({"cmd":"pause"})");
+        nlohmann::ordered_json save = Saved();
+        save["playerInfo"]["money"] = 5000;
+        save["inventoryItems"] = nlohmann::ordered_json::array();
+        for (ItemType item : { ItemType::Wood, ItemType::Board, ItemType::Stick }) {
+            save["inventoryItems"].push_back({ { "placeable", false }, { "itemType", static_cast<int>(item) },
+                { "inventoryCategory", static_cast<int>(InventoryCategory::Ingredient) }, { "amount", 20 } });
+        }
+        ASSERT_TRUE(FileStorage::WriteAllText(SavePath(), save.dump()));
+        Launch();
+        Ok(R"({"cmd":"step","seconds":1})");
+    }
+
+    void TearDown() override
+    {
+        driver.reset();
+        host.reset();
+        fs::remove_all(dataDir);
+    }
+
+    void Launch()
+    {
+        driver.reset();
+        host.reset();
+        AppOptions options;
+        options.drive = true;
+        options.headless = true;
+        options.width = 1169;
+        options.height = 540;
+        options.dataDir = dataDir.string();
+        host = std::make_unique<GameHost>(options);
+        std::string error;
+        ASSERT_TRUE(host->Open(error)) << error;
+        host->RegisterScene(GameSceneAssembly::Name, GameSceneAssembly::Build);
+        ASSERT_TRUE(host->LoadScene(GameSceneAssembly::Name));
+        driver = std::make_unique<Driver>(*host);
+    }
+
+    nlohmann::json Ok(const std::string& line)
+    {
+        nlohmann::json answer = nlohmann::json::parse(driver->Answer(line));
+        EXPECT_TRUE(answer.value("ok", false)) << line << " -> " << answer.dump();
+        return answer;
+    }
+
+    void TapKey(const std::string& key, float thenSeconds)
+    {
+        Ok(nlohmann::json { { "cmd", "tap" }, { "key", key } }.dump());
+        Ok(nlohmann::json { { "cmd", "step" }, { "seconds", thenSeconds } }.dump());
+    }
+
+    void TapName(const std::string& name, float thenSeconds)
+    {
+        Ok(nlohmann::json { { "cmd", "tap" }, { "name", name } }.dump());
+        Ok(nlohmann::json { { "cmd", "step" }, { "seconds", thenSeconds } }.dump());
+    }
+
+    // Every trash object of the slot, one payment each, then the repair.
+    void RestoreSlot(const std::string& slot, int trashObjects)
+    {
+        for (int piece = 0; piece < trashObjects; ++piece) {
+            TapName("House/Room/Slot_" + slot + "/Trash/CleanButton", 0.5f);
+            TapKey("CLEAN_TRASH_BUTTON_IN_UI", 6);
+        }
+        TapName("House/Room/Slot_" + slot + "/Broken/RepairButton", 0.5f);
+        TapKey("FIX_FURNITURE_FIX_BUTTON", 7);
+    }
+
+    nlohmann::json State() { return Ok(R"({"cmd":"state"})")["save"]; }
+
+    std::string SavePath() const { return (dataDir / "save").string(); }
+
+    nlohmann::ordered_json Saved() const
+    {
+        auto text = FileStorage::ReadAllText(SavePath());
+        EXPECT_TRUE(text.has_value());
+        return nlohmann::ordered_json::parse(text.value_or("{}"));
+    }
+
+    static int Owned(const nlohmann::json& save, ItemType type)
+    {
+        for (const auto& entry : save["inventoryItems"]) {
+            if (entry["itemType"] == static_cast<int>(type))
+                return entry["amount"];
+        }
+        return 0;
+    }
+
+    static const nlohmann::json* Deco(const nlohmann::json& save, ItemType type)
+    {
+        for (const auto& deco : save["playerDecos"]) {
+            if (deco["itemType"] == static_cast<int>(type))
+                return &deco;
+        }
+        return nullptr;
+    }
+
+    fs::path dataDir;
+    std::unique_ptr<GameHost> host;
+    std::unique_ptr<Driver> driver;
+};
+
+TEST_F(PlayThroughTest, CleaningCraftingAndRepairingFinishTheFirstSetAndTheNextShowsItsLocks)
+{
+    TapName("House/Room/Slot_나무 의자/Trash/CleanButton", 0.5f);
+    TapKey("CLEAN_TRASH_BUTTON_IN_UI", 6);
+    nlohmann::json save = State();
+    EXPECT_EQ(save["playerInfo"]["money"], 4990);
+    EXPECT_EQ(save["roomStates"][0]["setStates"][0]["challengeFurnitureStates"][0]["lastTrahsIndex"], 1);
+
+    // One board at the wood bench: two wood and 20 coins.
+    TapKey("CRAFT_BUTTON", 0.5f);
+    TapName("Canvas/Screens/Popups/CraftPopup/Panel/Recipes/Wood_WorkBenchRecipes/Content/CraftCell", 0.2f);
+    TapName("Pressable", 0.2f);
+    save = State();
+    EXPECT_EQ(Owned(save, ItemType::Wood), 18);
+    EXPECT_EQ(Owned(save, ItemType::Board) + Owned(save, ItemType::Stick), 41);
+    TapKey("CRAFT_CLOSE_BUTTON", 0.5f);
+
+    TapName("House/Room/Slot_나무 의자/Trash/CleanButton", 0.5f);
+    TapKey("CLEAN_TRASH_BUTTON_IN_UI", 6);
+    TapName("House/Room/Slot_나무 의자/Broken/RepairButton", 0.5f);
+    TapKey("FIX_FURNITURE_FIX_BUTTON", 7);
+    save = State();
+    EXPECT_GE(save["roomStates"][0]["setStates"][0]["challengeFurnitureStates"][0]["state"], Placed);
+    ASSERT_NE(Deco(save, ItemType::Room_Chair), nullptr);
+    EXPECT_EQ(save["wokrBenchStates"][0]["recipeContainer"].back(), static_cast<int>(ItemType::Room_Chair));
+
+    RestoreSlot("책상", 2);
+    RestoreSlot("나무 마룻바닥", 3);
+    save = State();
+    EXPECT_EQ(save["stageInfo"]["setIndex"], 1);
+    EXPECT_EQ(save["houseWallAndFloorStates"][0]["floor"], static_cast<int>(FloorType::Basic_RoomFloor));
+    for (const auto& slot : save["roomStates"][0]["setStates"][1]["challengeFurnitureStates"])
+        EXPECT_EQ(slot["state"], Locked);
+    nlohmann::json listing = Ok(R"({"cmd":"ui"})");
+    int locks = 0;
+    for (const auto& object : listing["objects"])
+        locks += object["name"] == "LockButton" ? 1 : 0;
+    EXPECT_EQ(locks, 3);
+
+    Ok(R"({"cmd":"pause"})");
+    EXPECT_EQ(Saved()["stageInfo"], save["stageInfo"]);
+}
+
+TEST_F(PlayThroughTest, EditModeMovesAPlacedPieceAndStoresAnotherAcrossASave)
+{
+    RestoreSlot("나무 의자", 2);
+    RestoreSlot("책상", 2);
+    nlohmann::json before = State();
+    ASSERT_NE(Deco(before, ItemType::Room_Desk), nullptr);
+    const nlohmann::json chairBefore = *Deco(before, ItemType::Room_Chair);
+
+    TapName("EditModeButton", 0.5f);
+    EXPECT_TRUE(Ok(R"({"cmd":"state"})")["editMode"]);
+    TapName("House/Furnitures/나무 의자", 0.2f);
+    nlohmann::json press = Ok(R"({"cmd":"press","name":"EditModePreview"})");
+    float x = press["x"];
+    float y = press["y"];
+    Ok(nlohmann::json { { "cmd", "move" }, { "x", x + 60 }, { "y", y } }.dump());
+    Ok(nlohmann::json { { "cmd", "move" }, { "x", x + 130 }, { "y", y + 10 } }.dump());
+    Ok(R"({"cmd":"release"})");
+    TapName("Place", 0.3f);
+    TapName("House/Furnitures/책상", 0.2f);
+    TapName("Store", 0.3f);
+    TapName("Close", 1);
+    EXPECT_FALSE(Ok(R"({"cmd":"state"})")["editMode"]);
+
+    Ok(R"({"cmd":"pause"})");
+    nlohmann::json saved = Saved();
+    ASSERT_NE(Deco(saved, ItemType::Room_Chair), nullptr);
+    EXPECT_GT((*Deco(saved, ItemType::Room_Chair))["position"]["x"].get<float>(), chairBefore["position"]["x"].get<float>());
+    EXPECT_EQ(Deco(saved, ItemType::Room_Desk), nullptr);
+    EXPECT_EQ(Owned(saved, ItemType::Room_Desk), 1);
+
+    Launch();
+    Ok(R"({"cmd":"step","seconds":1})");
+    nlohmann::json reloaded = State();
+    EXPECT_EQ(reloaded["playerDecos"], saved["playerDecos"]);
+    EXPECT_EQ(reloaded["placementTable"], saved["placementTable"]);
+}
+
+}
