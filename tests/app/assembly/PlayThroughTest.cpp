@@ -1,34 +1,19 @@
-#include "app/Driver.h"
-#include "app/GameHost.h"
-#include "app/assembly/GameSceneAssembly.h"
+#include "HeadlessGame.h"
+
 #include "content/ContentEnums.h"
-#include "platform/Log.h"
-#include "platform/storage/FileStorage.h"
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include <filesystem>
-
-#include <unistd.h>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int Placed = 4;
 constexpr int Locked = 1;
 
 // A player with coins and ingredients to spare plays the first set of the
 // first room through the driver, taps only, and rearranges the room.
-class PlayThroughTest : public testing::Test {
+class PlayThroughTest : public HeadlessGame {
 protected:
     void SetUp() override
     {
-        Log::SetEcho(false);
-        dataDir = fs::temp_directory_path() / ("nyangjip-play-" + std::to_string(::getpid()));
-        fs::remove_all(dataDir);
-        fs::create_directories(dataDir);
+        HeadlessGame::SetUp();
         Launch();
         Ok(R"({"cmd":"step","seconds":0.5})");
         Ok(R"({"cmd":"pause"})");
@@ -42,38 +27,6 @@ protected:
         ASSERT_TRUE(FileStorage::WriteAllText(SavePath(), save.dump()));
         Launch();
         Ok(R"({"cmd":"step","seconds":1})");
-    }
-
-    void TearDown() override
-    {
-        driver.reset();
-        host.reset();
-        fs::remove_all(dataDir);
-    }
-
-    void Launch()
-    {
-        driver.reset();
-        host.reset();
-        AppOptions options;
-        options.drive = true;
-        options.headless = true;
-        options.width = 1169;
-        options.height = 540;
-        options.dataDir = dataDir.string();
-        host = std::make_unique<GameHost>(options);
-        std::string error;
-        ASSERT_TRUE(host->Open(error)) << error;
-        host->RegisterScene(GameSceneAssembly::Name, GameSceneAssembly::Build);
-        ASSERT_TRUE(host->LoadScene(GameSceneAssembly::Name));
-        driver = std::make_unique<Driver>(*host);
-    }
-
-    nlohmann::json Ok(const std::string& line)
-    {
-        nlohmann::json answer = nlohmann::json::parse(driver->Answer(line));
-        EXPECT_TRUE(answer.value("ok", false)) << line << " -> " << answer.dump();
-        return answer;
     }
 
     void TapKey(const std::string& key, float thenSeconds)
@@ -101,15 +54,6 @@ protected:
 
     nlohmann::json State() { return Ok(R"({"cmd":"state"})")["save"]; }
 
-    std::string SavePath() const { return (dataDir / "save").string(); }
-
-    nlohmann::ordered_json Saved() const
-    {
-        auto text = FileStorage::ReadAllText(SavePath());
-        EXPECT_TRUE(text.has_value());
-        return nlohmann::ordered_json::parse(text.value_or("{}"));
-    }
-
     static int Owned(const nlohmann::json& save, ItemType type)
     {
         for (const auto& entry : save["inventoryItems"]) {
@@ -128,9 +72,6 @@ protected:
         return nullptr;
     }
 
-    fs::path dataDir;
-    std::unique_ptr<GameHost> host;
-    std::unique_ptr<Driver> driver;
 };
 
 TEST_F(PlayThroughTest, CleaningCraftingAndRepairingFinishTheFirstSetAndTheNextShowsItsLocks)

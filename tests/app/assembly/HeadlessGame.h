@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/Driver.h"
+#include "app/GameHost.h"
+#include "app/assembly/GameSceneAssembly.h"
+#include "platform/Log.h"
+#include "platform/storage/FileStorage.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+// The game scene in a headless host over a data folder of its own, talked to
+// through the automation driver. Launch again to start the game anew on the
+// same folder, as a player reopening the app.
+class HeadlessGame : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Log::SetEcho(false);
+        dataDir = std::filesystem::temp_directory_path() / ("nyangjip-game-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+    }
+
+    void TearDown() override
+    {
+        driver.reset();
+        host.reset();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    void Launch()
+    {
+        driver.reset();
+        host.reset();
+        AppOptions options;
+        options.drive = true;
+        options.headless = true;
+        options.width = 1169;
+        options.height = 540;
+        options.dataDir = dataDir.string();
+        host = std::make_unique<GameHost>(options);
+        std::string error;
+        ASSERT_TRUE(host->Open(error)) << error;
+        host->RegisterScene(GameSceneAssembly::Name, GameSceneAssembly::Build);
+        ASSERT_TRUE(host->LoadScene(GameSceneAssembly::Name));
+        driver = std::make_unique<Driver>(*host);
+    }
+
+    nlohmann::json Ok(const std::string& line)
+    {
+        nlohmann::json answer = nlohmann::json::parse(driver->Answer(line));
+        EXPECT_TRUE(answer.value("ok", false)) << line << " -> " << answer.dump();
+        return answer;
+    }
+
+    std::string SavePath() const { return (dataDir / "save").string(); }
+
+    nlohmann::ordered_json Saved() const
+    {
+        auto text = FileStorage::ReadAllText(SavePath());
+        EXPECT_TRUE(text.has_value());
+        return nlohmann::ordered_json::parse(text.value_or("{}"));
+    }
+
+    std::filesystem::path dataDir;
+    std::unique_ptr<GameHost> host;
+    std::unique_ptr<Driver> driver;
+};
