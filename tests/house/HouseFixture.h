@@ -47,7 +47,7 @@
 // house's screens, and a room whose sets and slots a test lays out. Time
 // moves only through Step.
 struct HouseFixture : PlayerFixture {
-    struct SlotSpec {
+    struct SlotPlan {
         ItemSO* item = nullptr;
         FurnitureState currentState = FurnitureState::Trash;
         FurnitureState originState = FurnitureState::Trash;
@@ -149,7 +149,7 @@ struct HouseFixture : PlayerFixture {
     }
 
     // One room with the sets of slots given, slots standing 3 units apart.
-    Room* BuildRoom(const std::vector<std::vector<SlotSpec>>& sets)
+    Room* BuildRoom(const std::vector<std::vector<SlotPlan>>& sets)
     {
         scene.BeginAssembly();
         GameObject* roomObject = scene.CreateObject("Room");
@@ -163,8 +163,8 @@ struct HouseFixture : PlayerFixture {
             set.setNumber = setNumber++;
             set.requiredLevel = set.setNumber + 2;
             int id = 0;
-            for (const SlotSpec& spec : slots) {
-                set.furnitures.push_back({ id++, BuildSlot(*roomObject, spec, { x, -2, 0 }) });
+            for (const SlotPlan& plan : slots) {
+                set.furnitures.push_back({ id++, BuildSlot(*roomObject, plan, { x, -2, 0 }) });
                 x += 3;
             }
             room->setContainer.push_back(std::move(set));
@@ -185,19 +185,19 @@ struct HouseFixture : PlayerFixture {
         return styles;
     }
 
-    ChallengeFurniture* BuildSlot(GameObject& parent, const SlotSpec& spec, Vector3 position)
+    ChallengeFurniture* BuildSlot(GameObject& parent, const SlotPlan& plan, Vector3 position)
     {
-        GameObject* object = parent.CreateChild("Slot_" + spec.item->itemName);
+        GameObject* object = parent.CreateChild("Slot_" + plan.item->itemName);
         auto* slot = object->AddComponent<ChallengeFurniture>();
-        slot->furnitureSO = spec.item;
-        slot->currentState = spec.currentState;
-        slot->originState = spec.originState;
-        slot->trashCost = spec.trashCost;
+        slot->furnitureSO = plan.item;
+        slot->currentState = plan.currentState;
+        slot->originState = plan.originState;
+        slot->trashCost = plan.trashCost;
 
         GameObject* trashObject = object->CreateChild("Trash");
         auto* trash = trashObject->AddComponent<TrashManager>();
         trash->targetFurniture = slot;
-        for (int index = 0; index < spec.trashCount; ++index) {
+        for (int index = 0; index < plan.trashCount; ++index) {
             GameObject* piece = trashObject->CreateChild("TrashObject" + std::to_string(index));
             piece->SetPosition(position + Vector3 { 0.5f * index, 0, 0 });
             piece->AddComponent<SpriteRenderer>()->sprite = "trash_1";
@@ -221,7 +221,7 @@ struct HouseFixture : PlayerFixture {
 
         GameObject* brokenObject = object->CreateChild("Broken");
         brokenObject->SetPosition(position);
-        brokenObject->AddComponent<SpriteRenderer>()->sprite = spec.item->sprite;
+        brokenObject->AddComponent<SpriteRenderer>()->sprite = plan.item->sprite;
         auto* fade = brokenObject->AddComponent<AnimationPlayer>();
         fade->playAutomatically = false;
         AnimationClip clip;
@@ -230,10 +230,10 @@ struct HouseFixture : PlayerFixture {
         fade->clips.push_back(clip);
         auto* broken = brokenObject->AddComponent<BrokenFurniture>();
         broken->targetFurniture = slot;
-        if (spec.floorType != FloorType::None) {
+        if (plan.floorType != FloorType::None) {
             auto* builder = brokenObject->AddComponent<FloorBuilder>();
             builder->wallAndFloor = wallAndFloor;
-            builder->floorType = spec.floorType;
+            builder->floorType = plan.floorType;
             broken->builder = builder;
             broken->type = FurnitureType::Floor;
         } else {

@@ -32,16 +32,16 @@ float ChunkLength(const Mix_Chunk& chunk)
 // Without a device only a WAV file's length can be read.
 float WavLength(const std::string& path)
 {
-    SDL_AudioSpec spec {};
+    SDL_AudioSpec format {};
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes))
+    if (!SDL_LoadWAV(path.c_str(), &format, &buffer, &bytes))
         return 0;
     SDL_FreeWAV(buffer);
-    int bytesPerFrame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    if (spec.freq <= 0 || bytesPerFrame <= 0)
+    int bytesPerFrame = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
+    if (format.freq <= 0 || bytesPerFrame <= 0)
         return 0;
-    return static_cast<float>(bytes) / static_cast<float>(spec.freq * bytesPerFrame);
+    return static_cast<float>(bytes) / static_cast<float>(format.freq * bytesPerFrame);
 }
 
 std::shared_ptr<AudioClip> Decode(const std::string& path)
