@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -61,7 +63,7 @@ protected:
         renderer = SDL_CreateSoftwareRenderer(output);
         ASSERT_NE(renderer, nullptr);
         pictures = std::make_unique<PictureCache>(renderer);
-        std::string path = testing::TempDir() + "/rounded_panel.svg";
+        std::string path = testing::TempDir() + "/rounded_panel-" + std::to_string(::getpid()) + ".svg";
         std::ofstream(path) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="60">)"
                             << R"(<rect width="100" height="60" rx="14" fill="#f0e0c0"/></svg>)";
         panel = pictures->File(path, 120, 72);
