@@ -183,10 +183,7 @@ Driver::Json Driver::Tap(const nlohmann::json& command)
     AdvanceFrames(1);
     host.PointerUp(point);
     AdvanceFrames(1);
-    Json answer = Timed();
-    answer["x"] = point.x;
-    answer["y"] = point.y;
-    return answer;
+    return TimedAt(point);
 }
 
 Driver::Json Driver::Press(const nlohmann::json& command)
@@ -199,10 +196,7 @@ Driver::Json Driver::Press(const nlohmann::json& command)
         return Fail("the pointer is already pressed");
     host.PointerDown(point);
     AdvanceFrames(1);
-    Json answer = Timed();
-    answer["x"] = point.x;
-    answer["y"] = point.y;
-    return answer;
+    return TimedAt(point);
 }
 
 Driver::Json Driver::Move(const nlohmann::json& command)
@@ -213,10 +207,7 @@ Driver::Json Driver::Move(const nlohmann::json& command)
         return Fail(error);
     host.PointerMove(point);
     AdvanceFrames(1);
-    Json answer = Timed();
-    answer["x"] = point.x;
-    answer["y"] = point.y;
-    return answer;
+    return TimedAt(point);
 }
 
 Driver::Json Driver::Release(const nlohmann::json& command)
@@ -230,10 +221,7 @@ Driver::Json Driver::Release(const nlohmann::json& command)
         return Fail(error);
     host.PointerUp(point);
     AdvanceFrames(1);
-    Json answer = Timed();
-    answer["x"] = point.x;
-    answer["y"] = point.y;
-    return answer;
+    return TimedAt(point);
 }
 
 Driver::Json Driver::Screenshot(const nlohmann::json& command)
@@ -354,5 +342,13 @@ Driver::Json Driver::Timed() const
     Json answer = Ok();
     answer["time"] = GameHost::GameSeconds();
     answer["frame"] = Time::frameCount;
+    return answer;
+}
+
+Driver::Json Driver::TimedAt(Vector2 point) const
+{
+    Json answer = Timed();
+    answer["x"] = point.x;
+    answer["y"] = point.y;
     return answer;
 }

@@ -46,6 +46,8 @@ private:
     bool Target(const nlohmann::json& command, Vector2& point, std::string& error) const;
     void AdvanceFrames(long frames);
     Json Timed() const;
+    // Timed, with the point the pointer went to.
+    Json TimedAt(Vector2 point) const;
 
     GameHost& host;
     bool finished = false;

@@ -12,18 +12,8 @@
 // order of their records, and the next save lists them in the same order.
 void ItemPoolMaker::MakeObjectPool()
 {
-    if (!objectPoolInfo.objectTemplate) {
-        Log::Write("ItemPoolMaker: " + gameObject->name + " has no template, no pool made");
+    if (!CreatePool())
         return;
-    }
-    ObjectPool::Callbacks callbacks {
-        .create = [this] { return CreatePooledItem(); },
-        .onTake = [this](GameObject* poolGo) { OnTakeFromPool(poolGo); },
-        .onRelease = [this](GameObject* poolGo) { OnReturnedToPool(poolGo); },
-        .onDestroy = [this](GameObject* poolGo) { OnDestroyPoolObject(poolGo); },
-    };
-    Pool = std::make_unique<ObjectPool>(scene(), std::move(callbacks), objectPoolInfo.defaultCapacity,
-        objectPoolInfo.maxPoolSize, true);
     items.clear();
     std::vector<GameObject*> made;
     for (int count = 0; count < objectPoolInfo.defaultCapacity; ++count)

@@ -11,9 +11,22 @@ void ObjectPoolMaker::Awake()
 
 void ObjectPoolMaker::MakeObjectPool()
 {
+    if (!CreatePool())
+        return;
+    for (int made = 0; made < objectPoolInfo.defaultCapacity; ++made) {
+        GameObject* poolGo = CreatePooledItem();
+        if (auto* poolable = poolGo->GetComponent<Poolable>())
+            poolable->ReleaseObject();
+        else
+            Pool->Release(poolGo);
+    }
+}
+
+bool ObjectPoolMaker::CreatePool()
+{
     if (!objectPoolInfo.objectTemplate) {
         Log::Write("ObjectPoolMaker: " + gameObject->name + " has no template, no pool made");
-        return;
+        return false;
     }
     ObjectPool::Callbacks callbacks {
         .create = [this] { return CreatePooledItem(); },
@@ -23,13 +36,7 @@ void ObjectPoolMaker::MakeObjectPool()
     };
     Pool = std::make_unique<ObjectPool>(scene(), std::move(callbacks), objectPoolInfo.defaultCapacity,
         objectPoolInfo.maxPoolSize, true);
-    for (int made = 0; made < objectPoolInfo.defaultCapacity; ++made) {
-        GameObject* poolGo = CreatePooledItem();
-        if (auto* poolable = poolGo->GetComponent<Poolable>())
-            poolable->ReleaseObject();
-        else
-            Pool->Release(poolGo);
-    }
+    return true;
 }
 
 GameObject* ObjectPoolMaker::CreatePooledItem()

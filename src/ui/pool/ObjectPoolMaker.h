@@ -21,4 +21,9 @@ public:
     void OnTakeFromPool(GameObject* poolGo);
     void OnReturnedToPool(GameObject* poolGo);
     void OnDestroyPoolObject(GameObject* poolGo);
+
+protected:
+    // Creates the empty pool wired to this maker's operations; false (with a
+    // log line) when there is no template to fill it from.
+    bool CreatePool();
 };
