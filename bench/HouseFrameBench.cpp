@@ -8,7 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
-#include "state/SaveData.h"
+#include "content/records/SaveData.h"
 
 #include <benchmark/benchmark.h>
 

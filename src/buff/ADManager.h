@@ -5,7 +5,7 @@
 #include "platform/Component.h"
 #include "platform/EventList.h"
 #include "platform/Sequence.h"
-#include "state/SaveData.h"
+#include "content/records/SaveData.h"
 
 // The auto-click buff and the day's ad count.
 class ADManager : public Component {

@@ -6,7 +6,7 @@
 #include "cat/CatDialoguePlayer.h"
 #include "cat/CatItemHolder.h"
 #include "cat/ItemGauge.h"
-#include "interior/EditModeOnOffManager.h"
+#include "editmode/EditModeOnOffManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/render/SpriteRenderer.h"

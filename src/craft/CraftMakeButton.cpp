@@ -11,7 +11,7 @@
 #include "player/PlayerResource.h"
 #include "quest/PlayerQuestTracker.h"
 #include "ui/popup/OnOffShower.h"
-#include "ui/reward/RewardIconMaker.h"
+#include "reward/RewardIconMaker.h"
 #include "ui/UIManager.h"
 
 void CraftMakeButton::Awake()

@@ -7,7 +7,7 @@
 #include "content/RecipeSO.h"
 #include "platform/Component.h"
 #include "platform/EventList.h"
-#include "state/SaveData.h"
+#include "content/records/SaveData.h"
 
 // What the tracker needs of the crafting panel's workbench registry (UI_Craft):
 // the panel implements it; without one (tests, headless logic) only the states change.

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "content/ItemSO.h"
-#include "house/FurnitureState.h"
+#include "content/records/FurnitureState.h"
 #include "platform/Component.h"
 #include "platform/EventList.h"
 

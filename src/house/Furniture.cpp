@@ -1,9 +1,9 @@
 #include "house/Furniture.h"
 
 #include "house/HouseGrid.h"
-#include "interior/EditModeEnterArrow.h"
-#include "interior/EditModeOnOffManager.h"
-#include "interior/EditModePreview.h"
+#include "editmode/EditModeEnterArrow.h"
+#include "editmode/EditModeOnOffManager.h"
+#include "editmode/EditModePreview.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/input/BoxCollider2D.h"

@@ -1,6 +1,6 @@
 #include "house/HouseGrid.h"
 
-#include "interior/EditModeOnOffManager.h"
+#include "editmode/EditModeOnOffManager.h"
 #include "interior/TileDataManager.h"
 #include "platform/Log.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "house/ChallengeFurniture.h"
-#include "interior/EditModeOnOffManager.h"
+#include "editmode/EditModeOnOffManager.h"
 #include "interior/TileDataManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

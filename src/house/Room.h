@@ -6,7 +6,7 @@
 #include "house/Set.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
-#include "state/SaveData.h"
+#include "content/records/SaveData.h"
 
 class GameObject;
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/Math.h"
-#include "state/SaveData.h"
+#include "content/records/SaveData.h"
 
 // One occupancy grid: an entry per covered cell, each carrying the whole
 // footprint of its object. The table is the saved list, in insertion order.

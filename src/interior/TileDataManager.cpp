@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "interior/EditModeBuilder.h"
+#include "editmode/EditModeBuilder.h"
 #include "platform/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Grid.h"

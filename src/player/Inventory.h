@@ -7,7 +7,7 @@
 #include "content/ItemSO.h"
 #include "platform/Component.h"
 #include "platform/EventList.h"
-#include "state/SaveData.h"
+#include "content/records/SaveData.h"
 
 // How many of each item the player holds: one entry per item type, in the
 // order first obtained. Entries are shared so that a listener can still read

@@ -7,7 +7,7 @@
 #include "platform/Component.h"
 #include "platform/EventList.h"
 #include "platform/Math.h"
-#include "state/SaveData.h"
+#include "content/records/SaveData.h"
 
 class Inventory;
 class PlayerResource;

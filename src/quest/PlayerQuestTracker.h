@@ -9,7 +9,7 @@
 #include "content/QuestSetTable.h"
 #include "platform/Component.h"
 #include "platform/EventList.h"
-#include "state/SaveData.h"
+#include "content/records/SaveData.h"
 
 // Counts what the player does toward the quests of the current quest set.
 // Gameplay reports behaviours; the quest board listens to the three event

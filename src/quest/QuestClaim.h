@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "content/QuestSet.h"
-#include "state/SaveData.h"
+#include "content/records/SaveData.h"
 
 class PlayerQuestTracker;
 

@@ -4,7 +4,7 @@
 
 #include "content/ContentEnums.h"
 #include "platform/Component.h"
-#include "state/SaveData.h"
+#include "content/records/SaveData.h"
 
 class SellingItem;
 

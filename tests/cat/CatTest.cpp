@@ -8,7 +8,7 @@
 #include "cat/ItemPoolMaker.h"
 #include "cat/ItemSelector.h"
 #include "content/LoadContent.h"
-#include "interior/EditModeOnOffManager.h"
+#include "editmode/EditModeOnOffManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"

@@ -1,4 +1,4 @@
-#include "EditModeFixture.h"
+#include "editmode/EditModeFixture.h"
 
 #include <gtest/gtest.h>
 

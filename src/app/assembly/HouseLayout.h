@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/ContentEnums.h"
-#include "house/FurnitureState.h"
+#include "content/records/FurnitureState.h"
 #include "platform/Math.h"
 
 #include <string>

@@ -17,7 +17,7 @@
 #include "player/PlayerResource.h"
 #include "player/RewardAcceter.h"
 #include "quest/PlayerQuestTracker.h"
-#include "state/DataManager.h"
+#include "app/save/DataManager.h"
 #include "state/GameManager.h"
 #include "store/SellingItem.h"
 #include "store/StoreManager.h"

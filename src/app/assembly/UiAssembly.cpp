@@ -4,7 +4,7 @@
 #include "craft/CraftPanelView.h"
 #include "craft/CraftPopupObejct.h"
 #include "craft/UI_Info.h"
-#include "interior/EditModeViews.h"
+#include "editmode/EditModeViews.h"
 #include "onboarding/MenuManager.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -20,14 +20,14 @@
 #include "ui/pool/ObjectPoolMaker.h"
 #include "ui/popup/PopUpShowButton.h"
 #include "ui/registry/UIObjectRegistry.h"
-#include "ui/reward/FloatingRewardIcon.h"
-#include "ui/reward/RewardIconMaker.h"
+#include "reward/FloatingRewardIcon.h"
+#include "reward/RewardIconMaker.h"
 #include "ui/views/AudioPlayerBuilder.h"
 #include "ui/views/HudViews.h"
 #include "ui/views/PopupViews.h"
 #include "ui/views/ViewParts.h"
 #include "ui/views/WorldEffectBuilder.h"
-#include "ui/camera/CameraRig.h"
+#include "camera/CameraRig.h"
 
 namespace {
 

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/EventList.h"
+#include "content/records/SaveData.h"
+
+class ADManager;
+class CatItemHolder;
+class CraftTracker;
+class EditModeBuilder;
+class House;
+class Inventory;
+class OnBoardManager;
+class PlayerQuestTracker;
+class PlayerResource;
+class StageManager;
+class StoreManager;
+
+// Starts play from the save file or from a new game, and writes the whole
+// state back when the application is paused or quits (nowhere else).
+//
+// The operation that gathers and writes is called SaveData, like the root
+// record it writes. Inside this class the name SaveData therefore means the
+// operation, and the record type is always spelled ::SaveData.
+class DataManager : public Component {
+public:
+    static DataManager* instance;
+
+    // The record that is loaded, handed out and written.
+    ::SaveData saveData;
+    House* house = nullptr;
+    CatItemHolder* catItemHolder = nullptr;
+    StoreManager* storeManager = nullptr;
+    OnBoardManager* onBoardManager = nullptr;
+    ADManager* adManager = nullptr;
+    StageManager* stageManager = nullptr;
+    // The data folder followed by "/save".
+    std::string path;
+
+    DataManager();
+    ~DataManager() override;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    bool IsNewPlayer() const;
+    void LoadData();
+    void CreateNewPlayerData();
+    void SaveData();
+
+    void LoadPlayerData();
+    void LoadStoreData();
+    void LoadRoomData();
+    void LoadOnboardData();
+    void LoadItemData();
+
+    void CopyPlayerData();
+    void SaveAdData();
+    void SaveWorkBench();
+    void SaveRoomData();
+    void SaveStoreData();
+    void SaveOnBoardData();
+    void SaveItemData();
+
+    void InitializeSaveData();
+    void InitializeRoomSaveData();
+    void InitializePlayerSaveData();
+    void InitializeItemSaveData();
+    void InitializeStoreData();
+    void InitializeOnBoardData();
+    void InitiallizeAdInfo();
+    void InitializeTileData();
+
+    // Gathers the live state into saveData without writing it (the driver's
+    // state command and the save itself).
+    void GatherSaveData();
+    // The gathered record as the file's text.
+    std::string SaveText() const;
+
+    // Reached through the Player and EditModeOnOffManager singletons.
+    Inventory* inventory() const;
+    PlayerResource* playerResource() const;
+    PlayerQuestTracker* playerQuestTracker() const;
+    CraftTracker* craftTracker() const;
+    EditModeBuilder* editModeBuilder() const;
+
+private:
+    enum class TrashProgress { Kept, Reset };
+
+    std::vector<RoomState> RoomStatesOfHouse(TrashProgress trashProgress) const;
+    bool ApplyFile(const std::string& text);
+    void KeepBrokenSave(const std::string& reason);
+    void ReserveFigure(Component* figure, const ItemSO* itemSO, ItemType itemType, int id);
+
+    EventList<>::ListenerId pauseListener = 0;
+    EventList<>::ListenerId quitListener = 0;
+};

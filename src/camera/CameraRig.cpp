@@ -1,0 +1,64 @@
+#include "camera/CameraRig.h"
+
+#include <limits>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/input/BoxCollider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderLayers.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/render/SpriteRenderer.h"
+#include "camera/CamerRenderSetter.h"
+#include "camera/CameraMove.h"
+#include "camera/CameraResoultion.h"
+#include "camera/CanvasResoultion.h"
+#include "camera/PlayerInputController.h"
+#include "camera/WorldBound.h"
+
+namespace {
+
+// The hit test orders a collider by its object's sprite; an empty sprite is
+// never drawn but puts the bound at the very back.
+void SendToBack(GameObject& boundObject)
+{
+    if (boundObject.GetComponent<SpriteRenderer>()) {
+        Log::Write("BuildCameraRig: " + boundObject.name + " has a sprite, the bound may cover other colliders");
+        return;
+    }
+    auto* order = boundObject.AddComponent<SpriteRenderer>();
+    order->sortingLayerName = SortingLayers::Order().front();
+    order->sortingOrder = std::numeric_limits<int>::min();
+}
+
+}
+
+CameraRig BuildCameraRig(Camera& camera, GameObject& boundObject, Cat* cat)
+{
+    if (!boundObject.GetComponent<BoxCollider2D>())
+        Log::Write("BuildCameraRig: " + boundObject.name + " has no collider covering the house");
+    boundObject.layer = RenderLayers::Bound;
+    SendToBack(boundObject);
+
+    GameObject& cameraObject = *camera.gameObject;
+    CameraRig rig;
+    rig.worldBound = boundObject.AddComponent<WorldBound>();
+    rig.resolution = cameraObject.AddComponent<CameraResoultion>();
+    rig.renderSetter = cameraObject.AddComponent<CamerRenderSetter>();
+    rig.renderSetter->camera = &camera;
+    rig.cameraMove = cameraObject.AddComponent<CameraMove>();
+    rig.input = cameraObject.AddComponent<PlayerInputController>();
+    rig.cameraMove->camera = &camera;
+    rig.cameraMove->worldBound = rig.worldBound;
+    rig.cameraMove->PlayerInputController = rig.input;
+    rig.input->cameraMove = rig.cameraMove;
+    rig.input->cat = cat;
+    return rig;
+}
+
+CanvasResoultion* AddCanvasResoultion(GameObject& uiContainer, RectTransform* canvasRect)
+{
+    auto* fitter = uiContainer.AddComponent<CanvasResoultion>();
+    fitter->canvasRect = canvasRect;
+    return fitter;
+}

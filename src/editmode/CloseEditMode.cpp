@@ -1,0 +1,24 @@
+#include "editmode/CloseEditMode.h"
+
+#include "editmode/EditModeOnOffManager.h"
+#include "platform/GameObject.h"
+#include "ui/effect/HideAnimator.h"
+
+void CloseEditMode::Close()
+{
+    StartSequence(CloseAfterAnimation());
+}
+
+Sequence CloseEditMode::CloseAfterAnimation()
+{
+    if (hideAnimator)
+        co_await hideAnimator->PlayAnim();
+    EditModeOnOffManager* manager = EditModeOnOffManager::Instance;
+    if (manager)
+        manager->culling.DrawEverything();
+    if (OnUIgroup)
+        OnUIgroup->SetActive(true);
+    if (manager)
+        manager->EditModeOff();
+    ClosePopUp::Close();
+}

@@ -1,0 +1,152 @@
+#include "editmode/EditModeBuilder.h"
+
+#include <utility>
+
+#include "house/Furniture.h"
+#include "house/HouseGrid.h"
+#include "editmode/CurrentEditModeItem.h"
+#include "editmode/EditModePreview.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/render/RenderLayers.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Tilemap.h"
+#include "player/Player.h"
+
+void EditModeBuilder::InsertDataInGrid(bool carpet, Vector3 position, Vector3Int size)
+{
+    if (!contructionTilemap) {
+        Log::Write("EditModeBuilder: no construction tile map, nothing recorded");
+        return;
+    }
+    GridPlacementData& grid = carpet ? carpetGridPlacementData : gridPlacementData;
+    grid.AddObjectAt(contructionTilemap->WorldToCell(position), size);
+}
+
+void EditModeBuilder::ClearTileDataForReLocateFurnitureInHouse(Vector3 position, bool carpet)
+{
+    if (!contructionTilemap) {
+        Log::Write("EditModeBuilder: no construction tile map, nothing freed");
+        return;
+    }
+    GridPlacementData& grid = carpet ? carpetGridPlacementData : gridPlacementData;
+    grid.RemoveObjectAt(contructionTilemap->WorldToCell(position));
+}
+
+void EditModeBuilder::ClearTileDataForInitailIndicator(Vector3 originPos)
+{
+    RemoveTrashData(originPos);
+}
+
+void EditModeBuilder::RemoveTrashData(Vector3 worldPos)
+{
+    if (!contructionTilemap) {
+        Log::Write("EditModeBuilder: no construction tile map, nothing freed");
+        return;
+    }
+    gridPlacementData.RemoveObjectAt(contructionTilemap->WorldToCell(worldPos));
+}
+
+Furniture* EditModeBuilder::PlaceChallengeFurniture(Vector3 worldPos, const ItemSO* challengeFurnitureSO)
+{
+    if (!challengeFurnitureSO || !furnitureTemplate || !Player::Instance) {
+        Log::Write("EditModeBuilder: no item, furniture template or player, nothing placed");
+        return nullptr;
+    }
+    Vector3 position = worldPos;
+    if (challengeFurnitureSO->Size.x & 1)
+        position.x += 0.25f;
+    GameObject* object = scene().Instantiate(furnitureTemplate, furnitureTransform, challengeFurnitureSO->itemName);
+    object->SetPosition(position);
+    auto* furniture = object->GetComponent<Furniture>();
+    if (!furniture) {
+        Log::Write("EditModeBuilder: the furniture template has no furniture component");
+        return nullptr;
+    }
+    furniture->Initialize(challengeFurnitureSO, Player::Instance->AddDeco(position, challengeFurnitureSO->itemType));
+    furniture->Hide();
+    return furniture;
+}
+
+void EditModeBuilder::PlaceNewFurnitureInInventory(GameObject& editModeTransform, CurrentEditModeItem& targetFurniture)
+{
+    const ItemSO* item = targetFurniture.itemSO;
+    if (!item || !furnitureTemplate || !Player::Instance) {
+        Log::Write("EditModeBuilder: no item, furniture template or player, nothing placed");
+        return;
+    }
+    const Vector3 position = editModeTransform.Position();
+    GameObject* object = scene().Instantiate(furnitureTemplate, furnitureTransform, item->itemName);
+    object->SetPosition(position);
+    object->transform.localEulerAngles = editModeTransform.transform.localEulerAngles;
+    if (auto* furniture = object->GetComponent<Furniture>())
+        furniture->Initialize(item, Player::Instance->AddDeco(position, item->itemType));
+    else
+        Log::Write("EditModeBuilder: the furniture template has no furniture component");
+    InsertDataInGrid(targetFurniture.carpet, position, item->Size);
+    if (editModePreview)
+        editModePreview->HidePreview();
+}
+
+void EditModeBuilder::ReLocateFurnitureInHouse(GameObject& editModeTransform, CurrentEditModeItem& targetFurniture)
+{
+    GameObject* object = targetFurniture.itemSceneObject;
+    const ItemSO* item = targetFurniture.itemSO;
+    if (!object || !item) {
+        Log::Write("EditModeBuilder: no picked object to move");
+        return;
+    }
+    const Vector3 position = editModeTransform.Position();
+    object->SetActive(true);
+    object->SetPosition(position);
+    object->transform.localEulerAngles = editModeTransform.transform.localEulerAngles;
+    InsertDataInGrid(targetFurniture.carpet, position, item->Size);
+    if (item->itemType == ItemType::Girl || item->itemType == ItemType::Cat)
+        object->layer = RenderLayers::EditMode;
+    MoveDecoration(targetFurniture.id, position);
+    if (editModePreview)
+        editModePreview->HidePreview();
+    SetSort(*object);
+}
+
+void EditModeBuilder::SetBackFurnitureInHouseInOriginLocation(CurrentEditModeItem& targetFurniture)
+{
+    GameObject* object = targetFurniture.itemSceneObject;
+    if (!object || !targetFurniture.itemSO) {
+        Log::Write("EditModeBuilder: no picked object to put back");
+        return;
+    }
+    InsertDataInGrid(targetFurniture.carpet, object->Position(), targetFurniture.itemSO->Size);
+    object->SetActive(true);
+}
+
+void EditModeBuilder::MoveDecoration(int32_t id, Vector3 position)
+{
+    if (!Player::Instance)
+        return;
+    for (PlayerDeco& deco : Player::Instance->playerFurnitures) {
+        if (deco.id == id) {
+            deco.position = position;
+            return;
+        }
+    }
+}
+
+// Furniture sorts itself; the cat and the girl take the same rule on their picture.
+void EditModeBuilder::SetSort(GameObject& object)
+{
+    if (auto* furniture = object.GetComponent<Furniture>()) {
+        furniture->SetSort();
+        return;
+    }
+    if (auto* renderer = object.GetComponent<SpriteRenderer>())
+        renderer->sortingOrder = HouseGrid::SortOrderAt(object.Position().y);
+}
+
+// The grids own their tables; the save cycle copies them back at every save,
+// so nothing depends on the record and the grids sharing one list.
+void EditModeBuilder::LoadAndApply(std::vector<PlacementData> placementDatas, std::vector<PlacementData> carpetPlacementData)
+{
+    gridPlacementData.placementTable = std::move(placementDatas);
+    carpetGridPlacementData.placementTable = std::move(carpetPlacementData);
+}

@@ -1,0 +1,80 @@
+#include "editmode/UI_EditButtons.h"
+
+#include <cmath>
+
+#include "editmode/EditModeBuilder.h"
+#include "editmode/EditModePreview.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/ui/Button.h"
+#include "player/Inventory.h"
+#include "player/Player.h"
+
+void UI_EditButtons::Awake()
+{
+    if (!confirmBtn || !cancelBtn || !rotationBtn || !storeBtn) {
+        Log::Write("UI_EditButtons: a button is missing, the bar is not bound");
+        return;
+    }
+    confirmBtn->onClick.AddListener([this] { TryToConfirmPlacement(); });
+    cancelBtn->onClick.AddListener([this] { CancelPlacement(); });
+    rotationBtn->onClick.AddListener([this] { RotateItem(); });
+    storeBtn->onClick.AddListener([this] { StoreItem(); });
+}
+
+void UI_EditButtons::TryToConfirmPlacement()
+{
+    if (!editModePreview || !editModeBuilder)
+        return;
+    if (!editModePreview->placeable || editModePreview->Cleared())
+        return;
+    if (editModePreview->isNewItem)
+        editModeBuilder->PlaceNewFurnitureInInventory(*editModePreview->gameObject, editModePreview->currentEditModeItem);
+    else
+        editModeBuilder->ReLocateFurnitureInHouse(*editModePreview->gameObject, editModePreview->currentEditModeItem);
+}
+
+void UI_EditButtons::CancelPlacement()
+{
+    if (!editModePreview || editModePreview->Cleared())
+        return;
+    editModePreview->HidePreviewWhenCanceled();
+}
+
+void UI_EditButtons::RotateItem()
+{
+    if (!editModePreview || editModePreview->Cleared())
+        return;
+    Vector3& angles = editModePreview->gameObject->transform.localEulerAngles;
+    angles.y = std::fmod(angles.y + 180.0f, 360.0f);
+}
+
+void UI_EditButtons::StoreItem()
+{
+    if (!editModePreview || editModePreview->Cleared())
+        return;
+    CurrentEditModeItem& held = editModePreview->currentEditModeItem;
+    if (!held.itemSO || held.itemSO->itemType == ItemType::Cat || held.itemSO->itemType == ItemType::Girl)
+        return;
+    Player* player = Player::Instance;
+    if (!player || !player->inventory) {
+        Log::Write("UI_EditButtons: no player inventory to store into");
+        return;
+    }
+    player->inventory->PutItemInInventory(held.itemSO, 1);
+    const bool picked = !editModePreview->isNewItem;
+    const int id = held.id;
+    editModePreview->HidePreview();
+    if (picked)
+        player->RemoveDeco(id);
+}
+
+void UI_EditButtons::Show()
+{
+    gameObject->SetActive(true);
+}
+
+void UI_EditButtons::Hide()
+{
+    gameObject->SetActive(false);
+}

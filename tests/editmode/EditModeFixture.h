@@ -1,0 +1,174 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "content/ItemSO.h"
+#include "house/Furniture.h"
+#include "editmode/EditModeBuilder.h"
+#include "editmode/EditModeOnOffManager.h"
+#include "editmode/EditModePreview.h"
+#include "interior/TileDataManager.h"
+#include "editmode/UI_EditButtons.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/input/BoxCollider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Grid.h"
+#include "platform/render/RenderLayers.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Tilemap.h"
+#include "player/Inventory.h"
+#include "player/Player.h"
+#include "state/GameManager.h"
+
+// A small house for edit mode: half-unit cells from the origin, a floor of
+// rows 0 to 3 and a wall of rows 4 and 5 over columns 0 to 9, of which
+// columns 8 and 9 still belong to a locked room. A camera looks at it, and
+// the preview, the builder and the edit buttons are wired as the scene does.
+struct EditModeFixture {
+    Scene scene;
+    std::deque<ItemSO> items;
+    GameManager* gameManager = nullptr;
+    Player* player = nullptr;
+    Inventory* inventory = nullptr;
+    Camera* camera = nullptr;
+    Tilemap* construction = nullptr;
+    Tilemap* inactive = nullptr;
+    Tilemap* previewTiles = nullptr;
+    EditModeOnOffManager* editMode = nullptr;
+    EditModeBuilder* builder = nullptr;
+    TileDataManager* tiles = nullptr;
+    EditModePreview* preview = nullptr;
+    UI_EditButtons* buttons = nullptr;
+
+    EditModeFixture()
+    {
+        Log::SetEcho(false);
+        Log::Clear();
+        Screen::Set(800, 400);
+        scene.BeginAssembly();
+        gameManager = scene.CreateObject("GameManager")->AddComponent<GameManager>();
+        GameObject* hub = scene.CreateObject("Player");
+        player = hub->AddComponent<Player>();
+        inventory = hub->AddComponent<Inventory>();
+        player->inventory = inventory;
+        GameObject* cameraObject = scene.CreateObject("Camera");
+        cameraObject->transform.localPosition = { 2.5f, 1.5f, -10 };
+        camera = cameraObject->AddComponent<Camera>();
+        camera->orthographicSize = 2;
+        BuildGrid();
+        BuildPreview();
+        scene.EndAssembly();
+        Frame();
+    }
+
+    void Frame()
+    {
+        scene.Step(1.0f / 60);
+        scene.FinishFrame();
+    }
+
+    const ItemSO* Item(ItemType type, Vector3Int size, bool carpet = false, TileType tileType = TileType::Floor)
+    {
+        ItemSO& item = items.emplace_back();
+        item.itemType = type;
+        item.itemName = std::string(EnumToName(type));
+        item.sprite = item.itemName;
+        item.Size = size;
+        item.carpet = carpet;
+        item.tileType = tileType;
+        item.placeable = true;
+        return &item;
+    }
+
+    // A placed piece as the house makes one: recorded as a decoration and on its grid.
+    Furniture* Place(const ItemSO* item, Vector3Int anchor)
+    {
+        Vector3 position = tiles->CellInGameGridToWorld(anchor);
+        if (item->Size.x & 1)
+            position.x += 0.25f;
+        GameObject* object = scene.CreateObject(item->itemName);
+        object->layer = RenderLayers::EditMode;
+        object->SetPosition(position);
+        object->AddComponent<SpriteRenderer>()->pivot = { 0.5f, 0 };
+        object->AddComponent<BoxCollider2D>();
+        auto* furniture = object->AddComponent<Furniture>();
+        furniture->Initialize(item, player->AddDeco(position, item->itemType));
+        builder->InsertDataInGrid(item->carpet, position, item->Size);
+        return furniture;
+    }
+
+    // Picks a placed piece in edit mode, as a tap on it does.
+    void Pick(Furniture& furniture)
+    {
+        preview->InitializeForPlacedItem(furniture.itemSO, furniture.gameObject, furniture.gameObject->Position(),
+            furniture.id);
+        preview->ShowPreview();
+        furniture.gameObject->SetActive(false);
+    }
+
+    // The screen point of a cell's centre.
+    Vector2 ScreenOf(Vector3Int cell) const
+    {
+        Vector3 screen = camera->WorldToScreenPoint(construction->GetCellCenterWorld(cell));
+        return { screen.x, screen.y };
+    }
+
+private:
+    void BuildGrid()
+    {
+        GameObject* gridObject = scene.CreateObject("Grid");
+        Grid* grid = gridObject->AddComponent<Grid>();
+        construction = gridObject->CreateChild("Construction")->AddComponent<Tilemap>();
+        inactive = gridObject->CreateChild("Inactive")->AddComponent<Tilemap>();
+        previewTiles = gridObject->CreateChild("Preview")->AddComponent<Tilemap>();
+        for (int x = 0; x < 10; ++x) {
+            for (int y = 0; y < 6; ++y) {
+                construction->SetTile({ x, y, 0 }, y < 4 ? "floor" : "wall");
+                if (x >= 8)
+                    inactive->SetTile({ x, y, 0 }, "inactive");
+            }
+        }
+        GameObject* editObject = scene.CreateObject("EditMode");
+        editMode = editObject->AddComponent<EditModeOnOffManager>();
+        builder = editObject->AddComponent<EditModeBuilder>();
+        tiles = editObject->AddComponent<TileDataManager>();
+        builder->contructionTilemap = construction;
+        tiles->gridLayout = grid;
+        tiles->editModeBuilder = builder;
+        tiles->inactiveTilemap = inactive;
+        tiles->tileDatas = { { { "floor" }, TileType::Floor }, { { "wall" }, TileType::Wall },
+            { { "inactive" }, TileType::Inactive } };
+        editMode->editModeBuilder = builder;
+        editMode->tileDataManager = tiles;
+        builder->furnitureTransform = scene.CreateObject("Furnitures");
+        builder->furnitureTemplate = [](GameObject& object) {
+            object.layer = RenderLayers::EditMode;
+            object.AddComponent<SpriteRenderer>()->pivot = { 0.5f, 0 };
+            object.AddComponent<BoxCollider2D>();
+            object.AddComponent<Furniture>();
+        };
+    }
+
+    void BuildPreview()
+    {
+        GameObject* object = scene.CreateObject("EditModePreview");
+        object->layer = RenderLayers::EditMode;
+        preview = object->AddComponent<EditModePreview>();
+        preview->itemSpriteRenderer = object->AddComponent<SpriteRenderer>();
+        object->AddComponent<BoxCollider2D>();
+        preview->editModeBuilder = builder;
+        preview->previewTilemap = previewTiles;
+        preview->contstructionTileMap = construction;
+        preview->greenTile = "cell_green";
+        preview->redTile = "cell_red";
+        editMode->editModePreview = preview;
+        builder->editModePreview = preview;
+        buttons = scene.CreateObject("EditButtons")->AddComponent<UI_EditButtons>();
+        buttons->editModePreview = preview;
+        buttons->editModeBuilder = builder;
+    }
+};
