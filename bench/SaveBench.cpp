@@ -167,7 +167,7 @@ struct LateGame {
                 Set set { setIndex + 1, nullptr, {} };
                 for (int slotIndex = 0; slotIndex < SlotsPerSet; ++slotIndex)
                     set.furnitures.push_back({ slotIndex + 1, BuildSlot(content, roomObject) });
-                room->setContainer.push_back(set);
+                room->setContainer.push_back(std::move(set));
             }
             house->roomContainer.push_back({ type, room });
             stage->rooms.push_back(room);

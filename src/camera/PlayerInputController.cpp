@@ -26,21 +26,9 @@ void PlayerInputController::OnEnable()
     subscribed = true;
 }
 
-PlayerInputController::~PlayerInputController()
-{
-    Unsubscribe();
-}
-
 void PlayerInputController::OnDisable()
 {
-    Unsubscribe();
-}
-
-void PlayerInputController::Unsubscribe()
-{
-    if (!ClickAction || !subscribed)
-        return;
-    ClickAction->performed.RemoveListener(pressListener);
+    pressListener.Reset();
     subscribed = false;
 }
 

@@ -29,9 +29,6 @@ public:
     bool Clicked = false;
     ::Cat* cat = nullptr;
 
-    // The press action outlives every scene, so the listener goes with the controller.
-    ~PlayerInputController() override;
-
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -48,8 +45,8 @@ private:
     // Collects the item on the object, if it is one; true when it was.
     static bool TouchItem(GameObject* hitObject);
     static bool IsUi(GameObject* hitObject);
-    void Unsubscribe();
 
-    EventList<>::ListenerId pressListener = 0;
+    // The press action outlives every scene, so the listener goes with the controller.
+    Subscription pressListener;
     bool subscribed = false;
 };

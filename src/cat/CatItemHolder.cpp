@@ -1,7 +1,5 @@
 #include "cat/CatItemHolder.h"
 
-#include <memory>
-
 #include "cat/Cat.h"
 #include "cat/ItemPoolMaker.h"
 #include "platform/GameObject.h"
@@ -80,9 +78,9 @@ void CatItemHolder::LoadSaveFileAndApply(const std::vector<DroppedItem>& dropped
 // A pooled item comes back many times; each showing counts its collection once.
 void CatItemHolder::ListenOnce(Item* item)
 {
-    auto id = std::make_shared<EventList<>::ListenerId>(0);
-    *id = item->onObtained.AddListener([this, item, id] {
-        item->onObtained.RemoveListener(*id);
+    auto showing = obtainedListeners.emplace(obtainedListeners.end());
+    *showing = item->onObtained.AddListener([this, showing] {
+        obtainedListeners.erase(showing);
         emptyItem();
     });
 }

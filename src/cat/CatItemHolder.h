@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <vector>
 
 #include "cat/ItemSelector.h"
 #include "platform/Component.h"
+#include "platform/EventList.h"
 #include "platform/Math.h"
 #include "content/records/SaveData.h"
 
@@ -41,4 +43,7 @@ private:
     // A pooled object's item, set up to jump from catObject to the end point; null when the pool fails.
     Item* ShowItem(ItemType itemType, int index, Vector3 endPosition);
     void ListenOnce(Item* item);
+
+    // One per item on the floor; a list, so each listener can erase its own.
+    std::list<Subscription> obtainedListeners;
 };

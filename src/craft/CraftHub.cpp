@@ -12,7 +12,7 @@
 void CraftHub::Awake()
 {
     if (makeButton)
-        makeButton->onMake.AddListener([this] { ResetCondition(); });
+        makeListener = makeButton->onMake.AddListener([this] { ResetCondition(); });
     CleanHub();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/EventList.h"
 
 struct RecipeSO;
 class CraftResultCell;
@@ -31,4 +32,7 @@ public:
     void CleanMoney();
     void CleanAmountText();
     bool isEmptyTarget() const { return targetRecipeSO == nullptr; }
+
+private:
+    Subscription makeListener;
 };

@@ -13,8 +13,8 @@ void CraftInventory::Awake()
         Log::Write("inventory is null");
         return;
     }
-    inventory->OnInventoryChanged.AddListener([this] { UpdateInventoryView(); });
-    inventory->OnInventoryAdded.AddListener([this] { AddInventoryView(); });
+    changedListener = inventory->OnInventoryChanged.AddListener([this] { UpdateInventoryView(); });
+    addedListener = inventory->OnInventoryAdded.AddListener([this] { AddInventoryView(); });
 }
 
 void CraftInventory::InitializeProducts(const std::vector<ItemType>& products)

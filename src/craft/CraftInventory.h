@@ -2,6 +2,7 @@
 
 #include "content/ContentEnums.h"
 #include "platform/Component.h"
+#include "platform/EventList.h"
 #include "platform/GameObject.h"
 
 #include <vector>
@@ -32,4 +33,7 @@ public:
 private:
     int OwnedCount(ItemType type) const;
     void ShowAmountOf(ItemType type, int amount);
+
+    Subscription changedListener;
+    Subscription addedListener;
 };

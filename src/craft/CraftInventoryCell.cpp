@@ -14,7 +14,7 @@
 void CraftInventoryCell::Awake()
 {
     if (button)
-        button->onClick.AddListener([this] { OnTap(); });
+        clickListener = button->onClick.AddListener([this] { OnTap(); });
 }
 
 void CraftInventoryCell::Initialize(ItemType type, CraftHub* hub, int amount)

@@ -37,4 +37,7 @@ public:
     void Hide();
     void OnTap();
     InventoryCategory GetCategory() const;
+
+private:
+    Subscription clickListener;
 };

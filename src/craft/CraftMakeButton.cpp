@@ -17,7 +17,7 @@
 void CraftMakeButton::Awake()
 {
     if (button)
-        button->onClick.AddListener([this] { MakeFurniture(); });
+        clickListener = button->onClick.AddListener([this] { MakeFurniture(); });
 }
 
 void CraftMakeButton::Initialize(const RecipeSO* recipe, int money)

@@ -31,4 +31,7 @@ public:
     void DeactivateButton();
     void Clean();
     void CleanText();
+
+private:
+    Subscription clickListener;
 };

@@ -30,7 +30,7 @@ int OwnedCount(const ItemSO* item)
 void CraftRequiredCell::Awake()
 {
     if (button)
-        button->onClick.AddListener([this] { ShowCellInfo(); });
+        clickListener = button->onClick.AddListener([this] { ShowCellInfo(); });
 }
 
 void CraftRequiredCell::Initialize(const RecipeIngredient& ingredient)

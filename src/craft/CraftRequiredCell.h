@@ -2,6 +2,7 @@
 
 #include "content/RecipeSO.h"
 #include "platform/Component.h"
+#include "platform/EventList.h"
 
 #include <string>
 
@@ -36,4 +37,7 @@ public:
     void CleanText();
     void ResizeImage(const std::string& sprite);
     void ShowCellInfo();
+
+private:
+    Subscription clickListener;
 };

@@ -8,7 +8,7 @@
 void CraftTabButton::Awake()
 {
     if (button)
-        button->onClick.AddListener([this] { OnTap(); });
+        clickListener = button->onClick.AddListener([this] { OnTap(); });
 }
 
 void CraftTabButton::OnTap()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/EventList.h"
 #include "ui/popup/TabShowButton.h"
 #include "ui/popup/TabShower.h"
 
@@ -10,6 +11,9 @@ class CraftTabButton : public TabShowButton {
 public:
     void Awake() override;
     void OnTap() override;
+
+private:
+    Subscription clickListener;
 };
 
 // Filters the selected workbench's recipe list by the chosen category.

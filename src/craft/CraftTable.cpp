@@ -9,7 +9,7 @@
 void CraftTable::Awake()
 {
     if (button)
-        button->onClick.AddListener([this] { OnTap(); });
+        clickListener = button->onClick.AddListener([this] { OnTap(); });
 }
 
 void CraftTable::Activate()

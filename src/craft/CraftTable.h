@@ -2,6 +2,7 @@
 
 #include "content/ContentEnums.h"
 #include "platform/Component.h"
+#include "platform/EventList.h"
 
 #include <vector>
 
@@ -32,4 +33,7 @@ public:
     void InitializeCraftInventoryView(const std::vector<ItemType>& recipes);
     void UpdateCraftInventoryViewForAddRecipe(ItemType product);
     void OnTap();
+
+private:
+    Subscription clickListener;
 };

@@ -32,9 +32,9 @@ void SetShown(Button* button, bool shown)
 void UI_Info::Awake()
 {
     if (buyBtn)
-        buyBtn->onClick.AddListener([this] { GoToStore(); });
+        buyListener = buyBtn->onClick.AddListener([this] { GoToStore(); });
     if (craftBtn)
-        craftBtn->onClick.AddListener([this] { GoToCraft(); });
+        craftListener = craftBtn->onClick.AddListener([this] { GoToCraft(); });
 }
 
 void UI_Info::ShowAndInitialize(const ItemSO* item, Vector2 screenPosition)

@@ -2,6 +2,7 @@
 
 #include "content/ContentEnums.h"
 #include "platform/Component.h"
+#include "platform/EventList.h"
 #include "platform/Math.h"
 
 #include <string>
@@ -38,4 +39,8 @@ public:
     void Hide();
     void GoToStore();
     void GoToCraft();
+
+private:
+    Subscription buyListener;
+    Subscription craftListener;
 };

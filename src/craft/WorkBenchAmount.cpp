@@ -8,9 +8,9 @@ void WorkBenchAmount::Awake()
     makeAmount = 1;
     UpdateText();
     if (plusButton)
-        plusButton->onClick.AddListener([this] { plusAmount(); });
+        plusListener = plusButton->onClick.AddListener([this] { plusAmount(); });
     if (minusButton)
-        minusButton->onClick.AddListener([this] { minusAmount(); });
+        minusListener = minusButton->onClick.AddListener([this] { minusAmount(); });
 }
 
 void WorkBenchAmount::Initialize()

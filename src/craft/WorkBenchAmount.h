@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/EventList.h"
 
 class Text;
 class Button;
@@ -19,4 +20,8 @@ public:
     void plusAmount();
     void minusAmount();
     void UpdateText();
+
+private:
+    Subscription plusListener;
+    Subscription minusListener;
 };

@@ -16,10 +16,10 @@ void UI_EditButtons::Awake()
         Log::Write("UI_EditButtons: a button is missing, the bar is not bound");
         return;
     }
-    confirmBtn->onClick.AddListener([this] { TryToConfirmPlacement(); });
-    cancelBtn->onClick.AddListener([this] { CancelPlacement(); });
-    rotationBtn->onClick.AddListener([this] { RotateItem(); });
-    storeBtn->onClick.AddListener([this] { StoreItem(); });
+    confirmListener = confirmBtn->onClick.AddListener([this] { TryToConfirmPlacement(); });
+    cancelListener = cancelBtn->onClick.AddListener([this] { CancelPlacement(); });
+    rotationListener = rotationBtn->onClick.AddListener([this] { RotateItem(); });
+    storeListener = storeBtn->onClick.AddListener([this] { StoreItem(); });
 }
 
 void UI_EditButtons::TryToConfirmPlacement()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/EventList.h"
 
 class Button;
 class EditModeBuilder;
@@ -30,4 +31,10 @@ public:
     void StoreItem();
     void Show();
     void Hide();
+
+private:
+    Subscription confirmListener;
+    Subscription cancelListener;
+    Subscription rotationListener;
+    Subscription storeListener;
 };

@@ -22,7 +22,7 @@ void UI_EditModeItem::Awake()
         Log::Write("UI_EditModeItem: no button to bind");
         return;
     }
-    button->onClick.AddListener([this] { SelectItem(); });
+    clickListener = button->onClick.AddListener([this] { SelectItem(); });
 }
 
 void UI_EditModeItem::Initialize(const std::string& sprite, int32_t count, std::shared_ptr<InventoryItem> inventoryItem,

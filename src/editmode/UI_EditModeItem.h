@@ -5,6 +5,7 @@
 
 #include "content/ItemSO.h"
 #include "platform/Component.h"
+#include "platform/EventList.h"
 #include "content/records/SaveData.h"
 
 class Button;
@@ -32,4 +33,7 @@ public:
     virtual void ResizeImage(const std::string& sprite);
     void UpdateEditModeItemView();
     void SelectItem();
+
+private:
+    Subscription clickListener;
 };

@@ -36,14 +36,6 @@ void UI_EditModeItemListView::Start()
     InitializeEditModeItemListView();
 }
 
-void UI_EditModeItemListView::OnDestroy()
-{
-    if (!inventory)
-        return;
-    inventory->OnInventoryChanged.RemoveListener(changedListener);
-    inventory->OnInventoryAdded.RemoveListener(addedListener);
-}
-
 // The list starts the first time edit mode shows it, while it has followed the
 // inventory since its creation, so entries it already shows are not repeated.
 void UI_EditModeItemListView::InitializeEditModeItemListView()

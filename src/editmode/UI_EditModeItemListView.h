@@ -27,7 +27,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     void InitializeEditModeItemListView();
     void UpdateEditModeItemListView();
@@ -44,6 +43,6 @@ private:
     bool Lists(const std::shared_ptr<InventoryItem>& entry) const;
 
     const ItemSO* takenItemSO = nullptr;
-    EventList<>::ListenerId changedListener = 0;
-    EventList<>::ListenerId addedListener = 0;
+    Subscription changedListener;
+    Subscription addedListener;
 };

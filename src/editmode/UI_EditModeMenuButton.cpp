@@ -11,7 +11,7 @@ void UI_EditModeMenuButton::Start()
         Log::Write("UI_EditModeMenuButton: no button or edit-mode manager to bind");
         return;
     }
-    button->onClick.AddListener([this] { editModeOnOffManager->EditModeOn(); });
+    clickListener = button->onClick.AddListener([this] { editModeOnOffManager->EditModeOn(); });
 }
 
 void UI_EditModeMenuButton::EditModeUIOn()

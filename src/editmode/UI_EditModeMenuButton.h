@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/EventList.h"
 
 class Button;
 class EditModeOnOffManager;
@@ -17,4 +18,7 @@ public:
 
     void Start() override;
     void EditModeUIOn();
+
+private:
+    Subscription clickListener;
 };

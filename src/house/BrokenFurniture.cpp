@@ -23,7 +23,7 @@
 void BrokenFurniture::Awake()
 {
     if (button) {
-        button->onClick.AddListener([this] { ShowUI(); });
+        clickListener = button->onClick.AddListener([this] { ShowUI(); });
         buttonImage = button->gameObject->GetComponentInChildren<SpriteRenderer>(true);
     }
     if (const ItemLibrary* library = ItemLibrary::Instance) {

@@ -72,4 +72,5 @@ private:
     void StartCraftTutorialIfDue();
 
     SequenceHandle checkMoneyRun = 0;
+    Subscription clickListener;
 };

@@ -15,7 +15,7 @@ void ChallengeFurniture::Awake()
     if (trashManager)
         trashManager->cost = trashCost;
     if (lockButton)
-        lockButton->onClick.AddListener([this] { ShowLockAlarm(); });
+        lockListener = lockButton->onClick.AddListener([this] { ShowLockAlarm(); });
 }
 
 // Only the state changes; the display follows through ActionForState.

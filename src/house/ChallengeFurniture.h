@@ -54,4 +54,6 @@ private:
 
     // Copied from the slot's set at creation.
     int32_t requiredLevel = 0;
+
+    Subscription lockListener;
 };

@@ -119,7 +119,7 @@ UI_SetLockAlarm* BuildSetLockAlarm(GameObject& canvas)
     auto* alarm = notice->AddComponent<UI_SetLockAlarm>();
     alarm->popup = notice;
     alarm->alramText = label;
-    PressButton(*notice)->onClick.AddListener([alarm] { alarm->Hide(); });
+    alarm->hideListener = PressButton(*notice)->onClick.AddListener([alarm] { alarm->Hide(); });
     notice->SetActive(false);
     scene.EndAssembly();
     return alarm;

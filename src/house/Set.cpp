@@ -22,7 +22,8 @@ void Set::AddEvents()
 {
     for (const ChallengeFurnitureInfo& info : furnitures) {
         if (info.challengeFurniture)
-            info.challengeFurniture->onFurniturePlacedForData.AddListener([this] { CheckSetCompletedForData(); });
+            placedListeners.push_back(info.challengeFurniture->onFurniturePlacedForData.AddListener(
+                [this] { CheckSetCompletedForData(); }));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/QuestSet.h"
+#include "platform/EventList.h"
 #include "platform/Sequence.h"
 
 class ChallengeFurniture;
@@ -46,4 +47,7 @@ struct Set {
     void LoadNextQuest();
     // Shows the slots one after another, half a second of game time apart.
     Sequence ActionActviateFurnitures();
+
+    // The slots' placement listeners, which point at this set.
+    std::vector<Subscription> placedListeners {};
 };

@@ -21,7 +21,7 @@
 void TrashManager::Awake()
 {
     if (button) {
-        button->onClick.AddListener([this] { ShowUI(); });
+        clickListener = button->onClick.AddListener([this] { ShowUI(); });
         image = button->gameObject->GetComponentInChildren<SpriteRenderer>(true);
     }
     if (const ItemLibrary* library = ItemLibrary::Instance) {

@@ -70,4 +70,5 @@ private:
     void StartFixTutorialIfDue();
 
     SequenceHandle checkMoneyRun = 0;
+    Subscription clickListener;
 };

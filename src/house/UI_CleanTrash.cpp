@@ -26,7 +26,7 @@ PlayerResource* Resource()
 void UI_CleanTrash::Awake()
 {
     if (CleanButton)
-        CleanButton->onClick.AddListener([this] { CleanTrashButton(); });
+        cleanListener = CleanButton->onClick.AddListener([this] { CleanTrashButton(); });
 }
 
 void UI_CleanTrash::Show(TrashManager* trash, Vector3 worldPosition, int cost)

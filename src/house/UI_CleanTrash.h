@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/EventList.h"
 #include "platform/Math.h"
 
 class Button;
@@ -33,4 +34,7 @@ public:
     void CleanTrashButton();
     // The trash manager's button comes back and the popup goes.
     void Hide();
+
+private:
+    Subscription cleanListener;
 };

@@ -29,7 +29,7 @@ constexpr float BigPictureLimit = 200;
 void UI_FurnitureBuild::Awake()
 {
     if (MakeButton)
-        MakeButton->onClick.AddListener([this] { Place(); });
+        makeListener = MakeButton->onClick.AddListener([this] { Place(); });
 }
 
 void UI_FurnitureBuild::OnDisable()

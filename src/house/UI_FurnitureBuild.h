@@ -5,6 +5,7 @@
 
 #include "content/RecipeSO.h"
 #include "platform/Component.h"
+#include "platform/EventList.h"
 
 class BrokenFurniture;
 class Button;
@@ -50,4 +51,7 @@ public:
     bool ReadyToFix() const;
     void Hide();
     void Clean();
+
+private:
+    Subscription makeListener;
 };

@@ -26,7 +26,7 @@ constexpr Color EnoughColor { 0, 0, 0, 255 };
 void UI_FurnitureBuildItem::Awake()
 {
     if (button)
-        button->onClick.AddListener([this] { ShowCellInfo(); });
+        clickListener = button->onClick.AddListener([this] { ShowCellInfo(); });
 }
 
 void UI_FurnitureBuildItem::Initialize(const RecipeIngredient& ingredient)

@@ -5,6 +5,7 @@
 #include "content/ItemSO.h"
 #include "content/RecipeSO.h"
 #include "platform/Component.h"
+#include "platform/EventList.h"
 
 class Button;
 class GameObject;
@@ -38,4 +39,7 @@ public:
     bool GetSatisfied() const { return satisfied; }
     void ResizeImage(const std::string& sprite);
     void ShowCellInfo();
+
+private:
+    Subscription clickListener;
 };

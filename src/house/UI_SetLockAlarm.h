@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/EventList.h"
 #include "platform/Math.h"
 
 class GameObject;
@@ -12,6 +13,8 @@ class UI_SetLockAlarm : public Component {
 public:
     GameObject* popup = nullptr;
     Text* alramText = nullptr;
+    // The notice's own tap hides it; its builder sets this.
+    Subscription hideListener;
 
     void Show(int level, Vector3 worldPosition);
     void Initialize(int level);

@@ -30,7 +30,7 @@ Player::~Player()
 // that listens to the same event reads the level.
 void Player::Awake()
 {
-    OnExpChanged.AddListener([this] { CheckCanLevelUp(); });
+    levelUpCheck = OnExpChanged.AddListener([this] { CheckCanLevelUp(); });
 }
 
 void Player::UpdateExp(int amount)

@@ -78,4 +78,6 @@ public:
 private:
     bool HasDeco(int id) const;
     int FreeDecoId() const;
+
+    Subscription levelUpCheck;
 };

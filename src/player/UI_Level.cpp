@@ -24,14 +24,6 @@ void UI_Level::Start()
     InitializeLevelInfo();
 }
 
-void UI_Level::OnDestroy()
-{
-    if (!listened || Player::Instance != listened)
-        return;
-    listened->OnExpChanged.RemoveListener(expListener);
-    listened->OnLevelUp.RemoveListener(levelListener);
-}
-
 void UI_Level::InitializeLevelInfo()
 {
     if (!listened)

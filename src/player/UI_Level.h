@@ -26,7 +26,6 @@ public:
     int32_t PlayerLevel = 0;
 
     void Start() override;
-    void OnDestroy() override;
 
     void InitializeLevelInfo();
     void UpdateLevelGauge();
@@ -36,6 +35,6 @@ private:
     void ShowGauge();
 
     Player* listened = nullptr;
-    EventList<>::ListenerId expListener = 0;
-    EventList<>::ListenerId levelListener = 0;
+    Subscription expListener;
+    Subscription levelListener;
 };

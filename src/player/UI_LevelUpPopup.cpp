@@ -20,7 +20,7 @@ void UI_LevelUpPopup::Awake()
         Log::Write("UI_LevelUpPopup: " + gameObject->name + " has no accept button");
         return;
     }
-    button->onClick.AddListener([this] { Accept(); });
+    acceptListener = button->onClick.AddListener([this] { Accept(); });
 }
 
 void UI_LevelUpPopup::Show(int shownLevel)

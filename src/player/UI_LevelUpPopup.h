@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/EventList.h"
 
 class Button;
 class GameObject;
@@ -42,4 +43,6 @@ public:
 
 private:
     UI_RewardItem* NextRow();
+
+    Subscription acceptListener;
 };

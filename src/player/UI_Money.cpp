@@ -26,12 +26,6 @@ void UI_Money::Start()
     ShowMoney();
 }
 
-void UI_Money::OnDestroy()
-{
-    if (playerResource && moneyListener)
-        playerResource->onMoneyChanged.RemoveListener(moneyListener);
-}
-
 void UI_Money::UpdateMoneyView()
 {
     StartCleanAlarmIfDue();

@@ -21,7 +21,6 @@ public:
     void Awake() override;
     // Reads the balance here, after the save cycle has loaded it: loading raises no event.
     void Start() override;
-    void OnDestroy() override;
 
     void UpdateMoneyView();
 
@@ -29,5 +28,5 @@ private:
     void ShowMoney();
     void StartCleanAlarmIfDue() const;
 
-    EventList<>::ListenerId moneyListener = 0;
+    Subscription moneyListener;
 };

@@ -6,7 +6,7 @@
 void UI_NoCoinPopup::Awake()
 {
     if (button)
-        button->onClick.AddListener([this] { Hide(); });
+        clickListener = button->onClick.AddListener([this] { Hide(); });
 }
 
 void UI_NoCoinPopup::Show(int)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/EventList.h"
 
 #include <string>
 
@@ -18,4 +19,7 @@ public:
     void Awake() override;
     void Show(int requiredMoney);
     void Hide();
+
+private:
+    Subscription clickListener;
 };

@@ -188,9 +188,9 @@ TEST_F(DriverTest, LifecycleCommandsSendTheAppNotificationsOnce)
     int pauses = 0;
     int resumes = 0;
     int quits = 0;
-    Application::OnPause().AddListener([&] { ++pauses; });
-    Application::OnResume().AddListener([&] { ++resumes; });
-    Application::OnQuit().AddListener([&] { ++quits; });
+    auto pauseListener = Application::OnPause().AddListener([&] { ++pauses; });
+    auto resumeListener = Application::OnResume().AddListener([&] { ++resumes; });
+    auto quitListener = Application::OnQuit().AddListener([&] { ++quits; });
     EXPECT_EQ(Ok(R"({"cmd":"pause"})")["paused"], true);
     Ok(R"({"cmd":"pause"})");
     EXPECT_EQ(Ok(R"({"cmd":"state"})")["paused"], true);
@@ -205,7 +205,7 @@ TEST_F(DriverTest, LifecycleCommandsSendTheAppNotificationsOnce)
 TEST_F(DriverTest, EndOfInputQuitsTheAppLikeTheSystemWould)
 {
     int quits = 0;
-    Application::OnQuit().AddListener([&] { ++quits; });
+    auto quitListener = Application::OnQuit().AddListener([&] { ++quits; });
     std::istringstream input("{\"cmd\":\"frames\",\"n\":2}\n");
     std::ostringstream output;
     driver->Run(input, output);

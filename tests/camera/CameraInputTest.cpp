@@ -26,6 +26,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -173,7 +174,7 @@ protected:
         auto* collector = object->AddComponent<DragAndGet>();
         item->dragAndGet = collector;
         collector->item = item;
-        item->onObtained.AddListener([this, name] { ++collected[name]; });
+        itemListeners.push_back(item->onObtained.AddListener([this, name] { ++collected[name]; }));
     }
 
     Vector2 ScreenOf(Vector3 world) const { return camera->WorldToScreenPoint(world).XY(); }
@@ -204,6 +205,7 @@ protected:
     ItemGauge* gauge = nullptr;
     CameraRig rig;
     std::map<std::string, int> collected;
+    std::vector<Subscription> itemListeners;
 };
 
 TEST_F(CameraInputTest, DraggingTheBackgroundKeepsThePressedPointUnderTheFinger)

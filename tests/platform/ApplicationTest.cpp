@@ -11,13 +11,14 @@ namespace {
 
 struct ApplicationFixture : testing::Test {
     std::vector<std::string> calls;
+    std::vector<Subscription> listeners;
 
     void SetUp() override
     {
         Application::Reset();
-        Application::OnPause().AddListener([this] { calls.push_back("pause"); });
-        Application::OnResume().AddListener([this] { calls.push_back("resume"); });
-        Application::OnQuit().AddListener([this] { calls.push_back("quit"); });
+        listeners.push_back(Application::OnPause().AddListener([this] { calls.push_back("pause"); }));
+        listeners.push_back(Application::OnResume().AddListener([this] { calls.push_back("resume"); }));
+        listeners.push_back(Application::OnQuit().AddListener([this] { calls.push_back("quit"); }));
     }
     void TearDown() override { Application::Reset(); }
 };

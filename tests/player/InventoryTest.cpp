@@ -16,16 +16,17 @@ struct InventoryProbe {
         int amount;
     };
     std::vector<Seen> seen;
+    std::vector<Subscription> listeners;
 
     explicit InventoryProbe(Inventory& inventory)
     {
-        inventory.OnInventoryAdded.AddListener([this, &inventory] {
+        listeners.push_back(inventory.OnInventoryAdded.AddListener([this, &inventory] {
             seen.push_back({ "added", inventory.AddTargetItem, inventory.AddTargetItem->amount });
-        });
-        inventory.OnInventoryChanged.AddListener([this, &inventory] {
+        }));
+        listeners.push_back(inventory.OnInventoryChanged.AddListener([this, &inventory] {
             seen.push_back({ "changed", inventory.updateTargetItem, inventory.updateTargetItem->amount });
-        });
-        inventory.OnInventoryLoaded.AddListener([this] { seen.push_back({ "loaded", nullptr, 0 }); });
+        }));
+        listeners.push_back(inventory.OnInventoryLoaded.AddListener([this] { seen.push_back({ "loaded", nullptr, 0 }); }));
     }
 };
 
@@ -118,7 +119,7 @@ TEST(Inventory, SpendingAnItemNotHeldAddsNothingButStillRecountsDeliveries)
     f.questTracker->AddQuestSet(&set);
     InventoryProbe probe(*f.inventory);
     int questUpdates = 0;
-    f.questTracker->OnQuestUpdated.AddListener([&] { ++questUpdates; });
+    auto questListener = f.questTracker->OnQuestUpdated.AddListener([&] { ++questUpdates; });
 
     f.inventory->PutItemInInventory(glass, -1);
     f.inventory->PutItemInInventory(glass, 0);

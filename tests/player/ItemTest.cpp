@@ -29,6 +29,7 @@ struct ItemFixture : PlayerFixture {
     ::Item* item = nullptr;
     TouchLatch* latch = nullptr;
     std::vector<std::string> order;
+    std::vector<Subscription> listeners;
 
     ItemFixture()
     {
@@ -50,9 +51,9 @@ struct ItemFixture : PlayerFixture {
         GameObject* object = pool->Get();
         item = object->GetComponent<::Item>();
         latch = object->GetComponent<TouchLatch>();
-        item->onObtained.AddListener([this] { order.push_back("obtained"); });
-        resource->onMoneyChanged.AddListener([this] { order.push_back("money"); });
-        inventory->OnInventoryAdded.AddListener([this] { order.push_back("inventory"); });
+        listeners.push_back(item->onObtained.AddListener([this] { order.push_back("obtained"); }));
+        listeners.push_back(resource->onMoneyChanged.AddListener([this] { order.push_back("money"); }));
+        listeners.push_back(inventory->OnInventoryAdded.AddListener([this] { order.push_back("inventory"); }));
     }
 
     GameObject* MakeItem()

@@ -37,8 +37,8 @@ TEST_P(ExpGainTest, LevelRisesAtTheThresholdAndDropsTheExcess)
     f.player->exp = c.exp;
     int expChanged = 0;
     int levelUps = 0;
-    f.player->OnExpChanged.AddListener([&] { ++expChanged; });
-    f.player->OnLevelUp.AddListener([&] { ++levelUps; });
+    auto expListener = f.player->OnExpChanged.AddListener([&] { ++expChanged; });
+    auto levelUpListener = f.player->OnLevelUp.AddListener([&] { ++levelUps; });
 
     f.player->UpdateExp(c.gain);
 
@@ -76,9 +76,9 @@ TEST(PlayerLevel, ListenersSeeTheRaisedLevelAndTheSoilStageAtLevelThree)
         seen.push_back(std::string(event) + " level " + std::to_string(f.player->level) + " exp "
             + std::to_string(f.player->exp) + " stage " + std::string(EnumToName(f.player->itemPoolStage)));
     };
-    f.player->OnExpChanged.AddListener([&] { snapshot("exp"); });
-    f.player->OnLevelUp.AddListener([&] { snapshot("levelUp"); });
-    f.player->OnChangeItemPoolStage.AddListener([&] { snapshot("stage"); });
+    auto expListener = f.player->OnExpChanged.AddListener([&] { snapshot("exp"); });
+    auto levelUpListener = f.player->OnLevelUp.AddListener([&] { snapshot("levelUp"); });
+    auto stageListener = f.player->OnChangeItemPoolStage.AddListener([&] { snapshot("stage"); });
 
     f.player->UpdateExp(100);
 
@@ -94,7 +94,7 @@ TEST(PlayerLevel, OtherLevelsLeaveThePoolStageAlone)
     PlayerFixture f;
     f.player->itemPoolStage = ItemPoolStage::Wool;
     int stageEvents = 0;
-    f.player->OnChangeItemPoolStage.AddListener([&] { ++stageEvents; });
+    auto stageListener = f.player->OnChangeItemPoolStage.AddListener([&] { ++stageEvents; });
     f.player->UpdateExp(50);
     f.player->level = 3;
     f.player->UpdateExp(100);
@@ -107,9 +107,9 @@ TEST(PlayerLevel, LoadingSetsEverythingQuietly)
 {
     PlayerFixture f;
     int events = 0;
-    f.player->OnExpChanged.AddListener([&] { ++events; });
-    f.player->OnLevelUp.AddListener([&] { ++events; });
-    f.resource->onMoneyChanged.AddListener([&] { ++events; });
+    auto expListener = f.player->OnExpChanged.AddListener([&] { ++events; });
+    auto levelUpListener = f.player->OnLevelUp.AddListener([&] { ++events; });
+    auto moneyListener = f.resource->onMoneyChanged.AddListener([&] { ++events; });
     PlayerInfo info;
     info.level = 5;
     info.exp = 150; // above the threshold: loading does not level up
@@ -135,7 +135,7 @@ TEST(PlayerMoney, SpendingIsANegativeAddAndEveryChangeIsAnnounced)
 {
     PlayerFixture f;
     std::vector<int> balances;
-    f.resource->onMoneyChanged.AddListener([&] { balances.push_back(f.resource->money); });
+    auto moneyListener = f.resource->onMoneyChanged.AddListener([&] { balances.push_back(f.resource->money); });
     f.resource->UpdateMoney(15);
     f.resource->UpdateMoney(-40);
     EXPECT_EQ(balances, std::vector<int>({ 15, -25 }));
@@ -167,7 +167,7 @@ TEST(LevelReward, CoinsGoToTheBalanceItemsToTheInventoryThenRecipesThenWorkbench
     row.levelReward_Recipes = { { &f.woodDesk }, { &f.soilChair } };
     row.levelReward_WorkBench = { { CraftTableType::Soil_WorkBench } };
     int moneyEvents = 0;
-    f.resource->onMoneyChanged.AddListener([&] { ++moneyEvents; });
+    auto moneyListener = f.resource->onMoneyChanged.AddListener([&] { ++moneyEvents; });
 
     f.accepter->GetReward(3);
 
@@ -197,7 +197,7 @@ TEST(RoomReward, TheLastStageStaysWithoutAnEventAndWorkbenchesActivate)
     PlayerFixture f;
     RewardAcceter* accepter = f.scene.CreateObject("RoomReward")->AddComponent<RewardAcceter>();
     int stageEvents = 0;
-    f.player->OnChangeItemPoolStage.AddListener([&] { ++stageEvents; });
+    auto stageListener = f.player->OnChangeItemPoolStage.AddListener([&] { ++stageEvents; });
     RoomReward reward;
     reward.reward_ItemPools = { ItemPoolStage::Soil, ItemPoolStage::Wool };
     reward.reward_WorkBenches = { CraftTableType::Wool_WorkBench };

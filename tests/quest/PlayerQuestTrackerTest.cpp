@@ -23,12 +23,13 @@ struct QuestFixture : PlayerFixture {
     const ItemSO* wood = Item(ItemType::Wood);
     const ItemSO* board = Item(ItemType::Board);
     std::vector<std::pair<int, int>> updates; // (idInSet, currentAmount) per OnQuestUpdated
+    Subscription updatedListener;
 
     QuestFixture()
     {
         set.questSetType = QuestSetType::Quest_Room_1;
         set.QuestName = "방 정리";
-        questTracker->OnQuestUpdated.AddListener([this] {
+        updatedListener = questTracker->OnQuestUpdated.AddListener([this] {
             updates.emplace_back(questTracker->updatedQuest->idInSet, questTracker->updatedQuest->currentAmount);
         });
     }
@@ -122,7 +123,7 @@ TEST(PlayerQuestTracker, StartingASetSortsQuestsAndStartsDeliveriesAtTheHeldCoun
         MakeQuest(3, QuestType::Main, QuestBehavior::Clean, nullptr, 2) };
     f.inventory->LoadAndApply({ { ItemType::Wood, InventoryCategory::Ingredient, 7, false } });
     int added = 0;
-    f.questTracker->OnQuestAdded.AddListener([&] { ++added; });
+    auto addedListener = f.questTracker->OnQuestAdded.AddListener([&] { ++added; });
 
     f.Start();
 
@@ -211,7 +212,7 @@ TEST(PlayerQuestTracker, LoadingRelinksDefinitionsByIdAndResyncsDeliveries)
     saved->subQuests = { buy };
     f.inventory->LoadAndApply({ { ItemType::Wood, InventoryCategory::Ingredient, 6, false } });
     int loaded = 0;
-    f.questTracker->OnQuestLoaded.AddListener([&] { ++loaded; });
+    auto loadedListener = f.questTracker->OnQuestLoaded.AddListener([&] { ++loaded; });
 
     f.questTracker->currentQuestSetState = saved;
     f.questTracker->Apply();

@@ -41,7 +41,7 @@ TEST_F(AnimatorTest, PressOnAButtonThatTakesNoClicksStillPlaysItsClipAndSound)
     auto* button = object->AddComponent<Button>();
     button->interactable = false;
     int clicks = 0;
-    button->onClick.AddListener([&clicks] { ++clicks; });
+    auto clickListener = button->onClick.AddListener([&clicks] { ++clicks; });
     auto* animator = object->AddComponent<ButtonAnimator>();
     animator->anim = Player(object, { Clip("Idle", 1), Clip("Press", 0.2f) });
     animator->elementIndex = 1;

@@ -3,6 +3,7 @@
 #include "app/demo/DemoCameraPan.h"
 #include "app/demo/DemoCat.h"
 #include "app/demo/DemoNotice.h"
+#include "app/demo/DemoPopup.h"
 #include "app/demo/DemoScreenFit.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -156,16 +157,16 @@ Button* AddButton(GameObject& parent, const char* name, const char* sprite, Vect
     return object->AddComponent<Button>();
 }
 
-GameObject* BuildPopup(GameObject& canvas)
+DemoPopup* BuildPopup(GameObject& canvas)
 {
     GameObject* popup = canvas.CreateChild("Popup");
     AddRect(*popup, { 0.5f, 0.5f }, { 0, 0 }, { 900, 640 });
     popup->AddComponent<Image>()->sprite = "popup_panel";
     AddText(*popup, "Message", "작은 창이에요.\n오른쪽 위의 버튼으로 닫아요.", 52, ink);
-    Button* close = AddButton(*popup, "CloseButton", "close_button", { 1, 1 }, { -30, -30 }, { 110, 110 });
-    close->onClick.AddListener([popup] { popup->SetActive(false); });
+    auto* demoPopup = popup->AddComponent<DemoPopup>();
+    demoPopup->closeButton = AddButton(*popup, "CloseButton", "close_button", { 1, 1 }, { -30, -30 }, { 110, 110 });
     popup->SetActive(false);
-    return popup;
+    return demoPopup;
 }
 
 DemoNotice* BuildNotice(GameObject& canvas)
@@ -193,12 +194,12 @@ DemoNotice* BuildCanvas(Scene& scene)
     title->AddComponent<Image>()->sprite = "title_ribbon";
     AddText(*title, "TitleText", "고양이를 눌러 보세요! 방은 좌우로 끌어서 둘러봐요.", 46, { 255, 255, 255, 255 });
 
-    GameObject* popup = BuildPopup(*canvasObject);
+    DemoPopup* popup = BuildPopup(*canvasObject);
     Button* open = AddButton(*canvasObject, "PopupButton", "button_orange", { 1, 0 }, { -40, 40 }, { 320, 120 });
     AddText(*open->gameObject, "Label", "창 열기", 46, { 255, 255, 255, 255 });
-    open->onClick.AddListener([popup] { popup->SetActive(!popup->ActiveSelf()); });
+    popup->openButton = open;
     // The popup draws over the button that opens it.
-    popup->SetSiblingIndex(static_cast<int>(canvasObject->Children().size()) - 1);
+    popup->gameObject->SetSiblingIndex(static_cast<int>(canvasObject->Children().size()) - 1);
     return BuildNotice(*canvasObject);
 }
 

@@ -72,8 +72,6 @@ DataManager::DataManager()
 
 DataManager::~DataManager()
 {
-    Application::OnPause().RemoveListener(pauseListener);
-    Application::OnQuit().RemoveListener(quitListener);
     if (instance == this)
         instance = nullptr;
 }
@@ -100,14 +98,6 @@ void DataManager::Start()
     } catch (const std::exception& error) {
         Log::Write(std::string("DataManager: start abandoned: ") + error.what());
     }
-}
-
-void DataManager::OnDestroy()
-{
-    Application::OnPause().RemoveListener(pauseListener);
-    Application::OnQuit().RemoveListener(quitListener);
-    pauseListener = 0;
-    quitListener = 0;
 }
 
 bool DataManager::IsNewPlayer() const

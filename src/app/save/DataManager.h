@@ -45,7 +45,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     bool IsNewPlayer() const;
     void LoadData();
@@ -96,6 +95,6 @@ private:
     void KeepBrokenSave(const std::string& reason);
     void ReserveFigure(Component* figure, const ItemSO* itemSO, ItemType itemType, int id);
 
-    EventList<>::ListenerId pauseListener = 0;
-    EventList<>::ListenerId quitListener = 0;
+    Subscription pauseListener;
+    Subscription quitListener;
 };

@@ -12,10 +12,10 @@ void CheckBox::Awake()
             Log::Write("CheckBox: " + gameObject->name + " has a box without a button");
             continue;
         }
-        box->button->onClick.AddListener([this, box] {
+        boxListeners.push_back(box->button->onClick.AddListener([this, box] {
             OffAll();
             box->On();
-        });
+        }));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/EventList.h"
 
 class CheckBoxButton;
 
@@ -14,4 +15,7 @@ public:
 
     void Awake() override;
     void OffAll();
+
+private:
+    std::vector<Subscription> boxListeners;
 };

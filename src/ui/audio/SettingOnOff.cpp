@@ -10,8 +10,8 @@ void SettingOnOff::Awake()
         Log::Write("SettingOnOff: " + gameObject->name + " lacks a button");
         return;
     }
-    On->onClick.AddListener([this] { OnClick(); });
-    Off->onClick.AddListener([this] { OffClick(); });
+    onListener = On->onClick.AddListener([this] { OnClick(); });
+    offListener = Off->onClick.AddListener([this] { OffClick(); });
 }
 
 void SettingOnOff::OnClick()

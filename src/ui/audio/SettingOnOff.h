@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/EventList.h"
 
 class Button;
 class GameObject;
@@ -17,4 +18,8 @@ public:
     void Awake() override;
     virtual void OnClick();
     virtual void OffClick();
+
+private:
+    Subscription onListener;
+    Subscription offListener;
 };

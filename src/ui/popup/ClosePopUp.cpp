@@ -11,7 +11,7 @@ void ClosePopUp::Awake()
         Log::Write("ClosePopUp: " + gameObject->name + " has no close button");
         return;
     }
-    closeButton->onClick.AddListener([this] { Close(); });
+    closeListener = closeButton->onClick.AddListener([this] { Close(); });
 }
 
 void ClosePopUp::Close()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/EventList.h"
 
 class Button;
 class GameObject;
@@ -14,4 +15,7 @@ public:
 
     void Awake() override;
     virtual void Close();
+
+private:
+    Subscription closeListener;
 };

@@ -12,7 +12,7 @@ void PopUpShowButton::Start()
         Log::Write("PopUpShowButton: " + gameObject->name + " has no button");
         return;
     }
-    Button->onClick.AddListener([this] { ShowPopupPannel(); });
+    clickListener = Button->onClick.AddListener([this] { ShowPopupPannel(); });
 }
 
 void PopUpShowButton::ShowPopupPannel()

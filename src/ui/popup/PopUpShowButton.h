@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/EventList.h"
 
 class Button;
 class GameObject;
@@ -18,4 +19,7 @@ public:
     virtual void ShowPopupPannel();
     void ActivateAlarmImage();
     void DeactivateAlarmImage();
+
+private:
+    Subscription clickListener;
 };

@@ -297,13 +297,14 @@ private:
         Set second { 2, nullptr, {} };
         second.furnitures.push_back({ 1, BuildSlot(firstRoom, ItemType::Room_Chair, FurnitureState::DeActivated,
                                            { 4, 2, 0 }, {}, true) });
-        firstRoom->setContainer = { first, second };
+        firstRoom->setContainer.push_back(std::move(first));
+        firstRoom->setContainer.push_back(std::move(second));
         Set living { 1, nullptr, {} };
         ChallengeFurniture* floor = BuildSlot(livingRoom, ItemType::LivingRoom_Floor, FurnitureState::Locked,
             { 11, 1, 0 }, {}, true);
         floor->brokenFurniture->type = FurnitureType::Floor;
         living.furnitures.push_back({ 1, floor });
-        livingRoom->setContainer = { living };
+        livingRoom->setContainer.push_back(std::move(living));
         roomStyles = houseObject->CreateChild("RoomStyles")->AddComponent<WallAndFloor>();
         livingRoomStyles = houseObject->CreateChild("LivingRoomStyles")->AddComponent<WallAndFloor>();
         livingRoomStyles->roomType = RoomType::LivingRoom;

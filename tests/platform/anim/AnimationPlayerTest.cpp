@@ -16,6 +16,7 @@ struct AnimationFixture : testing::Test {
     float alpha = 1;
     int frame = -1;
     std::vector<std::string> events;
+    Subscription eventListener;
 
     void SetUp() override
     {
@@ -26,7 +27,7 @@ struct AnimationFixture : testing::Test {
         player->clips.push_back(PopClip());
         player->clips.push_back(AnimationClip { .name = "Spin", .length = 1, .loop = true,
             .events = { { 0.5f, "half", nullptr } } });
-        player->onEvent.AddListener([this](std::string name) { events.push_back(name); });
+        eventListener = player->onEvent.AddListener([this](std::string name) { events.push_back(name); });
         scene.EndAssembly();
     }
 

@@ -119,7 +119,7 @@ TEST_F(PointerInputTest, ButtonsOverTheWorldTakeTheTapAndDisabledOnesStillBlock)
     GameObject* buttonObject = UiBox("button", { 950, 450, 100, 100 }, canvasObject);
     auto* button = buttonObject->AddComponent<Button>();
     int clicks = 0;
-    button->onClick.AddListener([&] { ++clicks; });
+    auto clickListener = button->onClick.AddListener([&] { ++clicks; });
     scene.EndAssembly();
 
     pointer.PointerDown({ 1000, 500 });
@@ -141,6 +141,7 @@ TEST_F(PointerInputTest, GameClickActionsReportPressAndReleaseForTheComingFrame)
     ASSERT_NE(click, nullptr);
     ASSERT_NE(position, nullptr);
     int performed = 0;
+    // The action outlives the test; the listener ends with the test.
     auto listener = click->performed.AddListener([&] { ++performed; });
     Frame();
 
@@ -161,8 +162,6 @@ TEST_F(PointerInputTest, GameClickActionsReportPressAndReleaseForTheComingFrame)
     Frame();
     EXPECT_FALSE(click->WasReleasedThisFrame());
     EXPECT_EQ(InputAction::Find("NoSuchAction"), nullptr);
-    // The action outlives the test; a listener left on it would outlive performed.
-    click->performed.RemoveListener(listener);
 }
 
 TEST_F(PointerInputTest, DraggingInAScrollAreaMovesItsContentWithinLimits)
@@ -176,7 +175,7 @@ TEST_F(PointerInputTest, DraggingInAScrollAreaMovesItsContentWithinLimits)
     scroll->content = contentObject->GetComponent<RectTransform>();
     GameObject* row = UiBox("row", { 0, 0, 100, 200 }, contentObject);
     int clicks = 0;
-    row->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    auto clickListener = row->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
     scene.EndAssembly();
 
     pointer.PointerDown({ 150, 200 });

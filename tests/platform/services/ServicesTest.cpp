@@ -146,8 +146,8 @@ TEST_F(ServicesFixture, RewardedAdLoadsOnlyAfterInitialisationForAWellFormedUnit
 
     int rewards = 0;
     int closes = 0;
-    loaded->onAdFullScreenContentClosed.AddListener([&closes] { ++closes; });
-    loaded->onAdFullScreenContentFailed.AddListener([&failures](std::string error) { failures.push_back(error); });
+    auto closedListener = loaded->onAdFullScreenContentClosed.AddListener([&closes] { ++closes; });
+    auto failedListener = loaded->onAdFullScreenContentFailed.AddListener([&failures](std::string error) { failures.push_back(error); });
     loaded->Show([&rewards] { ++rewards; });
     loaded->Show([&rewards] { ++rewards; });
     EXPECT_EQ(rewards, 1);
