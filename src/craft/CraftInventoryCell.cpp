@@ -2,7 +2,6 @@
 
 #include "content/RecipeSO.h"
 #include "craft/CraftHub.h"
-#include "craft/PictureFitting.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/render/SpriteManifest.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/ItemLibrary.h"
+#include "ui/views/PictureFitting.h"
 
 void CraftInventoryCell::Awake()
 {

@@ -1,6 +1,5 @@
 #include "craft/CraftRequiredCell.h"
 
-#include "craft/PictureFitting.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -11,6 +10,7 @@
 #include "ui/popup/OnOffShower.h"
 #include "ui/UIManager.h"
 #include "craft/UI_Info.h"
+#include "ui/views/PictureFitting.h"
 
 namespace {
 

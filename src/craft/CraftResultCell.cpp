@@ -1,10 +1,10 @@
 #include "craft/CraftResultCell.h"
 
 #include "content/RecipeSO.h"
-#include "craft/PictureFitting.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/views/PictureFitting.h"
 
 void CraftResultCell::Initialize(const RecipeSO* recipe)
 {

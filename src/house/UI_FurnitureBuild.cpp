@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "craft/PictureFitting.h"
 #include "debug/DebugManager.h"
 #include "house/BrokenFurniture.h"
 #include "house/UI_FurnitureBuildItem.h"
@@ -18,6 +17,7 @@
 #include "store/UI_NoCoinPopup.h"
 #include "ui/UIManager.h"
 #include "ui/popup/PopupObject.h"
+#include "ui/views/PictureFitting.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "craft/PictureFitting.h"
 #include "craft/UI_Info.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -14,6 +13,7 @@
 #include "player/Player.h"
 #include "ui/UIManager.h"
 #include "ui/popup/OnOffShower.h"
+#include "ui/views/PictureFitting.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "reward/FloatingRewardIcon.h"
 
-#include "craft/PictureFitting.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/pool/ObjectPool.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "state/GameManager.h"
 #include "ui/UIManager.h"
+#include "ui/views/PictureFitting.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "craft/PictureFitting.h"
+#include "ui/views/PictureFitting.h"
 
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
