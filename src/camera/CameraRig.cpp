@@ -33,7 +33,7 @@ void SendToBack(GameObject& boundObject)
 
 }
 
-CameraRig BuildCameraRig(Camera& camera, GameObject& boundObject, Cat* cat)
+CameraRig BuildCameraRig(Camera& camera, GameObject& boundObject, ScreenClickReceiver* cat)
 {
     if (!boundObject.GetComponent<BoxCollider2D>())
         Log::Write("BuildCameraRig: " + boundObject.name + " has no collider covering the house");

@@ -5,10 +5,10 @@ class CameraMove;
 class CamerRenderSetter;
 class CameraResoultion;
 class CanvasResoultion;
-class Cat;
 class GameObject;
 class PlayerInputController;
 class RectTransform;
+class ScreenClickReceiver;
 class WorldBound;
 
 struct CameraRig {
@@ -26,7 +26,7 @@ struct CameraRig {
 // layer "Bound" and sorted behind every other collider, so presses on
 // furniture, the cat and dropped items reach them and not the background.
 // The cat may be null here and set on rig.input->cat later.
-CameraRig BuildCameraRig(Camera& camera, GameObject& boundObject, Cat* cat);
+CameraRig BuildCameraRig(Camera& camera, GameObject& boundObject, ScreenClickReceiver* cat);
 
 // Shrinks uiContainer on screens wider than the picture; canvasRect is the
 // root canvas's rectangle.

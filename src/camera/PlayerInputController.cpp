@@ -1,6 +1,5 @@
 #include "camera/PlayerInputController.h"
 
-#include "cat/Cat.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -9,7 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderLayers.h"
 #include "platform/ui/RectTransform.h"
-#include "cat/DragAndGet.h"
+#include "player/Item.h"
 #include "camera/CameraMove.h"
 
 void PlayerInputController::Awake()
@@ -105,7 +104,7 @@ PointerEventData PlayerInputController::ScreenPosToPointerData(Vector2 screenPos
 
 bool PlayerInputController::TouchItem(GameObject* hitObject)
 {
-    auto* collector = hitObject ? hitObject->GetComponent<DragAndGet>() : nullptr;
+    auto* collector = hitObject ? hitObject->GetComponent<ItemCollector>() : nullptr;
     if (!collector)
         return false;
     collector->Touched();

@@ -4,9 +4,9 @@
 #include "platform/EventList.h"
 #include "platform/Math.h"
 #include "platform/PointerEventData.h"
+#include "camera/ScreenClickReceiver.h"
 
 class CameraMove;
-class Cat;
 class GameObject;
 class InputAction;
 
@@ -27,7 +27,8 @@ public:
     bool itemDragMode = false;
     // A press is in progress that may pan the camera.
     bool Clicked = false;
-    ::Cat* cat = nullptr;
+    // The cat, which counts a press on the background as a tap on itself.
+    ScreenClickReceiver* cat = nullptr;
 
     void Awake() override;
     void OnEnable() override;

@@ -8,6 +8,7 @@
 #include "content/ItemSO.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "camera/ScreenClickReceiver.h"
 
 class CatAppearance;
 class CatDialoguePlayer;
@@ -23,7 +24,7 @@ using ItemTime = ItemTierGauge;
 // The cat that turns taps into dropped items: each tap fills its gauge, a full
 // gauge drops the item drawn for it, and with too many items on the floor the
 // cat sleeps until some are collected.
-class Cat : public Component {
+class Cat : public Component, public ScreenClickReceiver {
 public:
     std::vector<ItemTime> itemTimes;
     // The cat's own item definition (item type Cat).
@@ -49,7 +50,7 @@ public:
     // One tap on the cat's behalf (its own tap, the background, the buff, the tutorial).
     void TouchAction();
     // A press on open room area counts as a tap on the cat.
-    void ScreenClickEvent();
+    void ScreenClickEvent() override;
     void GaugeAction();
     void SelectingItem();
     void CreateItem();

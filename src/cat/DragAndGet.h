@@ -12,5 +12,5 @@ public:
 
     void Awake() override;
 
-    void Touched();
+    void Touched() override;
 };

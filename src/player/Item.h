@@ -15,10 +15,13 @@ class BoxCollider2D;
 
 // The touch and swipe collector of a dropped item (DragAndGet) derives from
 // this: it collects the item on its first touch and sets touched, and the item
-// clears touched when its object is reused.
+// clears touched when its object is reused. The game-wide touch handler finds
+// it on the object under the finger.
 class ItemCollector {
 public:
     virtual ~ItemCollector() = default;
+
+    virtual void Touched() = 0;
 
     bool touched = false;
 };

@@ -16,7 +16,10 @@
 
 namespace {
 
-struct TouchLatch : Component, ItemCollector { };
+// A collector that only latches, so that the tests see the item clear it.
+struct TouchLatch : Component, ItemCollector {
+    void Touched() override { touched = true; }
+};
 
 // One pooled dropped item with its picture, touch area and collector, over
 // the player hub, with an item table holding a coin and wood.

@@ -4,6 +4,7 @@
 #include "app/assembly/GameContent.h"
 #include "app/assembly/GameRig.h"
 #include "app/assembly/HouseAssembly.h"
+#include "cat/Cat.h"
 #include "editmode/EditModeOnOffManager.h"
 #include "onboarding/OnBoardManager.h"
 #include "platform/GameObject.h"
