@@ -131,6 +131,8 @@ struct LateGame {
         player->playerQuestTracker->initialQuest = &content.quests;
         player->playerQuestTracker->questSetTable = &content.questSetTable;
         player->craftTracker->table = &content.initialRecipes;
+        player->questProgress = player->playerQuestTracker;
+        player->craftUnlocks = player->craftTracker;
     }
 
     void BuildGrid()
@@ -198,10 +200,11 @@ struct LateGame {
     {
         GameObject* game = scene.CreateObject("Game");
         GameManager* settings = game->AddComponent<GameManager>();
-        settings->menuManager = game->AddComponent<MenuManager>();
-        settings->prologuePage = game->AddComponent<ProloguePage>();
         onBoard = game->AddComponent<OnBoardManager>();
+        onBoard->menuManager = game->AddComponent<MenuManager>();
+        onBoard->prologuePage = game->AddComponent<ProloguePage>();
         settings->onBoardManager = onBoard;
+        settings->player = player;
         for (auto [type, name] : EnumTraits<OnBoardType>::members) {
             OnBoardSet* set = game->CreateChild(std::string(name))->AddComponent<OnBoardSet>();
             set->cleared = true;

@@ -7,6 +7,7 @@
 #include "content/RecipeSO.h"
 #include "platform/Component.h"
 #include "platform/EventList.h"
+#include "player/CraftUnlocks.h"
 #include "content/records/SaveData.h"
 
 // What the tracker needs of the crafting panel's workbench registry (UI_Craft):
@@ -20,7 +21,7 @@ public:
 };
 
 // The workbenches and the recipes each knows, identified by their product's item type.
-class CraftTracker : public Component {
+class CraftTracker : public Component, public CraftUnlocks {
 public:
     // One state per activated workbench, in order of activation. The save cycle
     // hands the loaded list over and copies this one back at every save.
@@ -31,8 +32,8 @@ public:
     const IntialRecipeTable* table = nullptr;
 
     void InitializeData();
-    void ActivateCraft(CraftTableType type);
-    void AddRecipe(const RecipeSO* recipe);
+    void ActivateCraft(CraftTableType type) override;
+    void AddRecipe(const RecipeSO* recipe) override;
     void AddInitialRecipe(CraftTableType type);
     void LoadAndApply(std::vector<CraftTableState> states);
 

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "onboarding/MenuManager.h"
 #include "onboarding/OnBoardSet.h"
+#include "onboarding/ProloguePage.h"
 #include "platform/Log.h"
 #include "state/GameManager.h"
 
@@ -77,4 +79,33 @@ void OnBoardManager::LoadAndApply(const std::vector<OnBoardingState>& states)
         return;
     }
     GameManager::Instance->OnboardShow();
+}
+
+// The stage positions 2 and 4 are those of FIX_FURNITURE and CRAFT in the
+// tutorial order.
+void OnBoardManager::ResumeOnboard(OnboardResume resume)
+{
+    if (!menuManager || !prologuePage) {
+        Log::Write("OnBoardManager: menu or prologue missing, nothing shown");
+        return;
+    }
+    switch (resume) {
+    case OnboardResume::AllMenus:
+        menuManager->ShowALL();
+        break;
+    case OnboardResume::Prologue:
+        menuManager->HideAll();
+        prologuePage->ShowPrologue();
+        break;
+    case OnboardResume::FixFurniture:
+        currentIdx = 2;
+        menuManager->ShowOnBoard2();
+        StartOnBoardButton(OnBoardType::FIX_FURNITURE);
+        break;
+    case OnboardResume::Craft:
+        currentIdx = 4;
+        menuManager->ShowOnBoard3();
+        StartOnBoardButton(OnBoardType::CRAFT);
+        break;
+    }
 }

@@ -6,9 +6,11 @@
 #include "content/ContentEnums.h"
 #include "platform/Component.h"
 #include "content/records/SaveData.h"
+#include "state/OnboardResumer.h"
 
 class MenuManager;
 class OnBoardSet;
+class ProloguePage;
 
 struct OnBoardinfo {
     OnBoardType type = OnBoardType::CLICK;
@@ -17,7 +19,7 @@ struct OnBoardinfo {
 
 // The tutorial sequencer: which stage is due, which are cleared, and where a
 // returning player resumes.
-class OnBoardManager : public Component {
+class OnBoardManager : public Component, public OnboardResumer {
 public:
     static OnBoardManager* Instance;
 
@@ -25,6 +27,8 @@ public:
     std::vector<OnBoardinfo> onBoardInfo;
     OnBoardType currentOnBoard = OnBoardType::CLICK;
     MenuManager* menuManager = nullptr;
+    // Shown to a player who resumes before the first tutorial stage.
+    ProloguePage* prologuePage = nullptr;
     std::vector<OnBoardType> onboardOrder;
     // Position in onboardOrder of the next due stage; kept in memory only.
     int32_t currentIdx = 0;
@@ -37,6 +41,8 @@ public:
     bool IsCurrentOnBoarding(OnBoardType type) const;
     void StartOnBoardButton(OnBoardType type);
     void LoadAndApply(const std::vector<OnBoardingState>& states);
+    // Shows where GameManager::OnboardShow resumes the player.
+    void ResumeOnboard(OnboardResume resume) override;
 
 private:
     OnBoardSet* FindSet(OnBoardType type) const;

@@ -4,7 +4,7 @@
 
 #include "platform/Log.h"
 #include "player/Player.h"
-#include "quest/PlayerQuestTracker.h"
+#include "player/QuestProgressSink.h"
 
 void Inventory::PutItemInInventory(const ItemSO* itemSO, int amount)
 {
@@ -18,8 +18,8 @@ void Inventory::PutItemInInventory(const ItemSO* itemSO, int amount)
         AddNewItemInInvetory(itemSO->itemType, itemSO->inventoryCartegory, amount, itemSO->placeable);
     // Delivery quests follow the count of the item, whatever happened above.
     Player* player = Player::Instance;
-    if (player && player->playerQuestTracker)
-        player->playerQuestTracker->CheckQuestByBehavior(QuestBehavior::Deliver, itemSO, 1);
+    if (player && player->questProgress)
+        player->questProgress->CheckQuestByBehavior(QuestBehavior::Deliver, itemSO, 1);
 }
 
 // An entry that falls to zero or below leaves the list but stays the changed entry.

@@ -12,7 +12,7 @@
 #include "player/ItemLibrary.h"
 #include "player/Player.h"
 #include "player/PlayerResource.h"
-#include "quest/PlayerQuestTracker.h"
+#include "player/QuestProgressSink.h"
 #include "state/GameManager.h"
 #include "ui/UIManager.h"
 
@@ -92,8 +92,8 @@ void Item::ObtainItem()
     if (itemSO->itemCategory != ItemCategory::Coin) {
         if (player->inventory)
             player->inventory->PutItemInInventory(itemSO, 1);
-        if (player->playerQuestTracker)
-            player->playerQuestTracker->CheckQuestByBehavior(QuestBehavior::Obtain, itemSO, amount);
+        if (player->questProgress)
+            player->questProgress->CheckQuestByBehavior(QuestBehavior::Obtain, itemSO, amount);
         Animate(ItemCategory::Inventory);
         return;
     }

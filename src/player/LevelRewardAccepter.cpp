@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "craft/CraftTracker.h"
 #include "platform/Log.h"
+#include "player/CraftUnlocks.h"
 #include "player/Inventory.h"
 #include "player/Player.h"
 #include "player/PlayerResource.h"
@@ -44,18 +44,18 @@ void LevelRewardAccepter::PayItems() const
 
 void LevelRewardAccepter::PayRecipes() const
 {
-    CraftTracker* tracker = Player::Instance->craftTracker;
-    if (!tracker)
+    CraftUnlocks* unlocks = Player::Instance->craftUnlocks;
+    if (!unlocks)
         return;
     for (const Reward_Recipe& reward : levelReward_Recipes)
-        tracker->AddRecipe(reward.recipeSO);
+        unlocks->AddRecipe(reward.recipeSO);
 }
 
 void LevelRewardAccepter::PayWorkBenches() const
 {
-    CraftTracker* tracker = Player::Instance->craftTracker;
-    if (!tracker)
+    CraftUnlocks* unlocks = Player::Instance->craftUnlocks;
+    if (!unlocks)
         return;
     for (const Reward_WorkBench& reward : levelReward_WorkBenches)
-        tracker->ActivateCraft(reward.workBenchType);
+        unlocks->ActivateCraft(reward.workBenchType);
 }

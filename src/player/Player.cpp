@@ -109,6 +109,11 @@ void Player::SaveOnBoard3()
         analytics->TrackCompleteTutorial3();
 }
 
+OnboardFlags Player::ReadOnboardFlags() const
+{
+    return { onboard1, onboard2, onboard3 };
+}
+
 int Player::AddDeco(Vector3 position, ItemType type)
 {
     int id = static_cast<int>(playerFurnitures.size());

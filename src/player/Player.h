@@ -8,11 +8,14 @@
 #include "platform/EventList.h"
 #include "platform/Math.h"
 #include "content/records/SaveData.h"
+#include "state/OnboardProgress.h"
 
 class Inventory;
 class PlayerResource;
 class CraftTracker;
+class CraftUnlocks;
 class PlayerQuestTracker;
+class QuestProgressSink;
 class Cat;
 class Girl;
 
@@ -28,7 +31,7 @@ public:
 // The hub of the player's progress: level and experience, the tutorial flags,
 // the ingredient pool stage and the decorations standing in the house, with
 // references to the inventory, the balance, the workbenches and the quests.
-class Player : public Component {
+class Player : public Component, public OnboardProgress {
 public:
     static Player* Instance;
 
@@ -36,6 +39,11 @@ public:
     PlayerResource* playerResource = nullptr;
     CraftTracker* craftTracker = nullptr;
     PlayerQuestTracker* playerQuestTracker = nullptr;
+    // The craft tracker and the quest tracker again, as the player's own parts
+    // reach them: the rewards unlock recipes and workbenches, the inventory and
+    // the dropped items report quest progress. Both stand above the player.
+    CraftUnlocks* craftUnlocks = nullptr;
+    QuestProgressSink* questProgress = nullptr;
     // Toggled by a debug button; nothing else reads it.
     bool electricDrillUse = false;
     // The save cycle replaces this list with the loaded one and copies it back at save.
@@ -70,6 +78,7 @@ public:
     void SaveOnBoard1();
     void SaveOnBoard2();
     void SaveOnBoard3();
+    OnboardFlags ReadOnboardFlags() const override;
 
     int AddDeco(Vector3 position, ItemType type);
     int AddConstDeco(Vector3 position, ItemType type, int id);

@@ -1,7 +1,7 @@
 #include "player/RewardAcceter.h"
 
-#include "craft/CraftTracker.h"
 #include "platform/Log.h"
+#include "player/CraftUnlocks.h"
 #include "player/Player.h"
 
 void RewardAcceter::GetReward(const RoomReward& reward)
@@ -24,10 +24,10 @@ void RewardAcceter::GetItemPool(const std::vector<ItemPoolStage>& stages)
 void RewardAcceter::GetWorkBench(const std::vector<CraftTableType>& workBenches)
 {
     Player* player = Player::Instance;
-    if (!player || !player->craftTracker) {
+    if (!player || !player->craftUnlocks) {
         Log::Write("RewardAcceter: no craft tracker to activate workbenches in");
         return;
     }
     for (CraftTableType type : workBenches)
-        player->craftTracker->ActivateCraft(type);
+        player->craftUnlocks->ActivateCraft(type);
 }

@@ -9,12 +9,13 @@
 #include "content/QuestSetTable.h"
 #include "platform/Component.h"
 #include "platform/EventList.h"
+#include "player/QuestProgressSink.h"
 #include "content/records/SaveData.h"
 
 // Counts what the player does toward the quests of the current quest set.
 // Gameplay reports behaviours; the quest board listens to the three event
 // lists and claims completed quests.
-class PlayerQuestTracker : public Component {
+class PlayerQuestTracker : public Component, public QuestProgressSink {
 public:
     using QuestList = std::vector<std::shared_ptr<PlayerQuestState>>;
 
@@ -36,7 +37,7 @@ public:
     void AddQuestSet(const QuestSet* questSet);
     void Apply();
     void LoadAndApply(std::shared_ptr<QuestSetState> state, bool initial);
-    void CheckQuestByBehavior(QuestBehavior behavior, const ItemSO* itemSO, int amount);
+    void CheckQuestByBehavior(QuestBehavior behavior, const ItemSO* itemSO, int amount) override;
     void CheckQuestClean(QuestBehavior behavior);
     void CheckForIncomingQuest(const Quest* quest);
     std::vector<std::shared_ptr<PlayerQuestState>> FindTargetQuests(QuestBehavior behavior, const ItemSO* itemSO);

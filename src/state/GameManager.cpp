@@ -1,11 +1,9 @@
 #include "state/GameManager.h"
 
-#include "onboarding/MenuManager.h"
-#include "onboarding/OnBoardManager.h"
-#include "onboarding/ProloguePage.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "player/Player.h"
+#include "state/OnboardProgress.h"
+#include "state/OnboardResumer.h"
 
 GameManager* GameManager::Instance = nullptr;
 
@@ -28,37 +26,30 @@ bool GameManager::OnBOardPass() const
 }
 
 // Resumes a returning player at the checkpoint that the three tutorial flags
-// of the player name; the stage positions 2 and 4 are those of FIX_FURNITURE
-// and CRAFT in the tutorial order.
+// of the player name.
 void GameManager::OnboardShow()
 {
-    if (!menuManager || !onBoardManager || !prologuePage) {
+    if (!onBoardManager) {
         Log::Write("GameManager: menu, tutorial or prologue missing, nothing shown");
         return;
     }
     if (DebugOnBoardPass) {
-        menuManager->ShowALL();
+        onBoardManager->ResumeOnboard(OnboardResume::AllMenus);
         return;
     }
-    const Player* player = Player::Instance;
     if (!player) {
         Log::Write("GameManager: no Player, tutorial state unknown");
         return;
     }
-    if (!player->onboard1) {
-        menuManager->HideAll();
-        prologuePage->ShowPrologue();
-    } else if (!player->onboard2) {
-        onBoardManager->currentIdx = 2;
-        menuManager->ShowOnBoard2();
-        onBoardManager->StartOnBoardButton(OnBoardType::FIX_FURNITURE);
-    } else if (!player->onboard3) {
-        onBoardManager->currentIdx = 4;
-        menuManager->ShowOnBoard3();
-        onBoardManager->StartOnBoardButton(OnBoardType::CRAFT);
-    } else {
-        menuManager->ShowALL();
-    }
+    const OnboardFlags flags = player->ReadOnboardFlags();
+    if (!flags.onboard1)
+        onBoardManager->ResumeOnboard(OnboardResume::Prologue);
+    else if (!flags.onboard2)
+        onBoardManager->ResumeOnboard(OnboardResume::FixFurniture);
+    else if (!flags.onboard3)
+        onBoardManager->ResumeOnboard(OnboardResume::Craft);
+    else
+        onBoardManager->ResumeOnboard(OnboardResume::AllMenus);
 }
 
 void GameManager::AllClear()

@@ -7,9 +7,8 @@
 #include "platform/tween/Ease.h"
 
 class GameObject;
-class MenuManager;
-class OnBoardManager;
-class ProloguePage;
+class OnboardProgress;
+class OnboardResumer;
 
 // Game-wide settings that other components read, the choice of what a player
 // sees once the tutorial state is loaded, and the end of the game.
@@ -17,8 +16,10 @@ class GameManager : public Component {
 public:
     static GameManager* Instance;
 
-    ProloguePage* prologuePage = nullptr;
-    OnBoardManager* onBoardManager = nullptr;
+    // The tutorial sequencer, which shows the resume decision with its menus and prologue.
+    OnboardResumer* onBoardManager = nullptr;
+    // The player, whose tutorial flags the resume decision reads.
+    const OnboardProgress* player = nullptr;
     // Ease curves of the two axis moves of flying items.
     Ease easeX = Ease::Unset;
     Ease easeY = Ease::Unset;
@@ -27,7 +28,6 @@ public:
     // Designer label "click 당 감소량": gauge units added per tap on the cat.
     float reducedAmount = 0.5f;
     const LevelExpTable* levelExpTable = nullptr;
-    MenuManager* menuManager = nullptr;
     bool allCleared = false;
     int32_t MAX_LEVEL = 8;
     // Skips every tutorial stage (a designer switch for testing).

@@ -48,6 +48,8 @@ struct PlayerFixture {
         player->playerResource = resource;
         player->craftTracker = craftTracker;
         player->playerQuestTracker = questTracker;
+        player->craftUnlocks = craftTracker;
+        player->questProgress = questTracker;
         scene.EndAssembly();
     }
 

@@ -38,6 +38,8 @@ protected:
         player->inventory = hub->AddComponent<Inventory>();
         player->craftTracker = hub->AddComponent<CraftTracker>();
         player->playerQuestTracker = hub->AddComponent<PlayerQuestTracker>();
+        player->craftUnlocks = player->craftTracker;
+        player->questProgress = player->playerQuestTracker;
         accepter = hub->AddComponent<LevelRewardAccepter>();
         accepter->levelExpTable = &content.levelExpTable;
         auto* library = scene.CreateObject("ItemLibrary")->AddComponent<ItemLibrary>();

@@ -1,6 +1,7 @@
 #include "app/assembly/GameSceneAssembly.h"
 
 #include "app/GameHost.h"
+#include "app/assembly/CoreLinks.h"
 #include "app/assembly/GameContent.h"
 #include "app/assembly/GameRig.h"
 #include "app/assembly/HouseAssembly.h"
@@ -99,6 +100,7 @@ void GameSceneAssembly::Build(Scene& scene, GameHost& host)
     rig.content = content;
     scene.BeginAssembly();
     BuildManagers(rig, SkipTutorial);
+    LinkCoreToFeatures(rig);
     BuildCanvas(rig);
     BuildHouse(rig);
     BuildCamera(rig);

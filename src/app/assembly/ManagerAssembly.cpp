@@ -114,9 +114,6 @@ void BuildManagers(GameRig& rig, bool skipTutorial)
     BuildPlayer(rig, scene);
     BuildStoreRows(rig, scene);
     BuildTutorial(rig, scene);
-    rig.gameManager->menuManager = rig.menuManager;
-    rig.gameManager->onBoardManager = rig.onBoardManager;
-    rig.gameManager->prologuePage = rig.prologuePage;
 
     rig.dataManager = managers->AddComponent<DataManager>();
     rig.dataManager->storeManager = rig.storeManager;

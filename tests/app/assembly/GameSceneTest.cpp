@@ -1,5 +1,10 @@
 #include "HeadlessGame.h"
 
+#include "content/ContentEnums.h"
+#include "player/Player.h"
+
+#include <algorithm>
+
 namespace {
 
 using GameSceneTest = HeadlessGame;
@@ -27,6 +32,41 @@ TEST_F(GameSceneTest, ANewGamePausedWritesItsFullStateAndARelaunchLoadsIt)
     nlohmann::json state = Ok(R"({"cmd":"state"})");
     EXPECT_EQ(state["save"]["placementTable"], save["placementTable"]);
     EXPECT_EQ(state["save"]["wokrBenchStates"], save["wokrBenchStates"]);
+}
+
+// The player's own parts call the craft and quest trackers above them only
+// through what the scene's assembly links: a tapped item must still count for
+// the first room's obtain quest, and level rewards must still reach the benches.
+TEST_F(GameSceneTest, ACollectedItemCountsForItsQuestAndLevelRewardsReachTheWorkbenches)
+{
+    Launch();
+    Ok(R"({"cmd":"step","seconds":0.5})");
+    Ok(R"({"cmd":"pause"})");
+    nlohmann::ordered_json save = Saved();
+    save["droppedItems"] = nlohmann::ordered_json::array();
+    save["droppedItems"].push_back({ { "itemType", static_cast<int>(ItemType::Wood) }, { "index", -1 },
+        { "position", { { "x", 5.0 }, { "y", -1.5 }, { "z", 0.0 } } } });
+    ASSERT_TRUE(FileStorage::WriteAllText(SavePath(), save.dump()));
+    Launch();
+    Ok(R"({"cmd":"step","seconds":1})");
+
+    Ok(R"({"cmd":"tap","name":"House/CatItemHolder/CatItemHolder item"})");
+    Ok(R"({"cmd":"step","seconds":1})");
+    nlohmann::json state = Ok(R"({"cmd":"state"})")["save"];
+    const nlohmann::json& obtainWood = state["questSetState"]["subQuests"][2];
+    ASSERT_EQ(obtainWood["idInSet"], 8);
+    EXPECT_EQ(obtainWood["currentAmount"], 1);
+    EXPECT_TRUE(obtainWood["IsCompleted"]);
+
+    // Level 2 teaches the paper recipe, level 3 opens the soil workbench.
+    ASSERT_NE(Player::Instance, nullptr);
+    Player::Instance->UpdateExp(120);
+    Player::Instance->UpdateExp(200);
+    state = Ok(R"({"cmd":"state"})")["save"];
+    ASSERT_EQ(state["wokrBenchStates"].size(), 2u);
+    const nlohmann::json& woodRecipes = state["wokrBenchStates"][0]["recipeContainer"];
+    EXPECT_NE(std::find(woodRecipes.begin(), woodRecipes.end(), static_cast<int>(ItemType::Paper)), woodRecipes.end());
+    EXPECT_EQ(state["wokrBenchStates"][1]["craftType"], static_cast<int>(CraftTableType::Soil_WorkBench));
 }
 
 }

@@ -49,6 +49,8 @@
 #include "player/Player.h"
 #include "player/PlayerResource.h"
 #include "quest/PlayerQuestTracker.h"
+#include "app/assembly/CoreLinks.h"
+#include "app/assembly/GameRig.h"
 #include "app/save/DataManager.h"
 #include "state/GameManager.h"
 #include "store/SellingItem.h"
@@ -401,13 +403,24 @@ private:
         cat->catItemHolder = holder;
     }
 
+    // As the game scene links them: the tutorial decision, rewards and quest reports.
+    void LinkCore()
+    {
+        GameRig rig;
+        rig.gameManager = game;
+        rig.player = player;
+        rig.onBoardManager = onBoard;
+        rig.prologuePage = prologue;
+        rig.craftTracker = crafts;
+        rig.questTracker = quests;
+        LinkCoreToFeatures(rig);
+    }
+
     void BuildManagers()
     {
         GameObject* gameObject = scene.CreateObject("Game");
         game = gameObject->AddComponent<GameManager>();
-        game->menuManager = menu;
-        game->onBoardManager = onBoard;
-        game->prologuePage = prologue;
+        LinkCore();
         ads = gameObject->AddComponent<ADManager>();
         data = gameObject->AddComponent<DataManager>();
         data->house = house;
