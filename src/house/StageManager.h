@@ -5,13 +5,14 @@
 
 #include "content/ContentEnums.h"
 #include "platform/Component.h"
+#include "player/NextSetOpener.h"
 #include "content/records/SaveData.h"
 
 class Room;
 
 // The stage of the restoration: the room being worked on and the index of
 // its current set.
-class StageManager : public Component {
+class StageManager : public Component, public NextSetOpener {
 public:
     static StageManager* Instance;
 
@@ -31,8 +32,8 @@ public:
     void LockAlarmOnNextSet();
     // The two phases of opening the set at the current index at a level-up:
     // when the popup opens the states change, when it is accepted they show.
-    void ActivateNextSet();
-    void ActivateNextSetActiopn();
+    void ActivateNextSet() override;
+    void ActivateNextSetActiopn() override;
     // The same for the first set of a room just unlocked.
     void ActivateNextRoomSet(RoomType roomType);
     void ActivateNextRoomSetAction();

@@ -5,6 +5,7 @@
 
 #include "content/ContentEnums.h"
 #include "platform/Component.h"
+#include "player/OnboardSteps.h"
 #include "content/records/SaveData.h"
 #include "state/OnboardResumer.h"
 
@@ -19,7 +20,7 @@ struct OnBoardinfo {
 
 // The tutorial sequencer: which stage is due, which are cleared, and where a
 // returning player resumes.
-class OnBoardManager : public Component, public OnboardResumer {
+class OnBoardManager : public Component, public OnboardSteps, public OnboardResumer {
 public:
     static OnBoardManager* Instance;
 
@@ -37,9 +38,9 @@ public:
     ~OnBoardManager() override;
 
     // Due when the stage is next in the order and not cleared yet.
-    bool IsOnboardShouldActivate(OnBoardType type) const;
-    bool IsCurrentOnBoarding(OnBoardType type) const;
-    void StartOnBoardButton(OnBoardType type);
+    bool IsOnboardShouldActivate(OnBoardType type) const override;
+    bool IsCurrentOnBoarding(OnBoardType type) const override;
+    void StartOnBoardButton(OnBoardType type) override;
     void LoadAndApply(const std::vector<OnBoardingState>& states);
     // Shows where GameManager::OnboardShow resumes the player.
     void ResumeOnboard(OnboardResume resume) override;

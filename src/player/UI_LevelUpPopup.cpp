@@ -3,12 +3,12 @@
 #include <string>
 
 #include "content/LevelExpTable.h"
-#include "house/StageManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "player/LevelRewardAccepter.h"
+#include "player/NextSetOpener.h"
 #include "player/Player.h"
 #include "player/UI_RewardItem.h"
 #include "state/GameManager.h"
@@ -30,8 +30,8 @@ void UI_LevelUpPopup::Show(int shownLevel)
     Initialize(shownLevel);
     if (LevelUpPopup)
         LevelUpPopup->SetActive(true);
-    if (StageManager::Instance)
-        StageManager::Instance->ActivateNextSet();
+    if (stageManager)
+        stageManager->ActivateNextSet();
     if (levelRewardAccepter)
         levelRewardAccepter->GetReward(shownLevel);
 }
@@ -71,8 +71,8 @@ void UI_LevelUpPopup::Accept()
 {
     if (LevelUpPopup)
         LevelUpPopup->SetActive(false);
-    if (StageManager::Instance)
-        StageManager::Instance->ActivateNextSetActiopn();
+    if (stageManager)
+        stageManager->ActivateNextSetActiopn();
     if (Player::Instance && Player::Instance->level == LastLevel && GameManager::Instance)
         GameManager::Instance->AllClear();
 }

@@ -9,6 +9,7 @@
 class Button;
 class GameObject;
 class LevelRewardAccepter;
+class NextSetOpener;
 class Text;
 class UI_RewardItem;
 struct LevelExpAndReward;
@@ -34,6 +35,8 @@ public:
     // The next free reward row.
     int32_t index = 0;
     LevelRewardAccepter* levelRewardAccepter = nullptr;
+    // The stage manager, which opens the house's next furniture set.
+    NextSetOpener* stageManager = nullptr;
 
     void Awake() override;
 

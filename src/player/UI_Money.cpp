@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "onboarding/OnBoardManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Text.h"
+#include "player/OnboardSteps.h"
 #include "player/Player.h"
 #include "player/PlayerResource.h"
 #include "state/GameManager.h"
@@ -45,9 +45,9 @@ void UI_Money::StartCleanAlarmIfDue() const
 {
     if (GameManager::Instance && GameManager::Instance->OnBOardPass())
         return;
-    OnBoardManager* onBoard = OnBoardManager::Instance;
-    if (!onBoard)
+    if (!onBoardManager)
         return;
-    if (onBoard->IsOnboardShouldActivate(OnBoardType::CLEAN_ALARM) && !onBoard->IsCurrentOnBoarding(OnBoardType::CLEAN_ALARM))
-        onBoard->StartOnBoardButton(OnBoardType::CLEAN_ALARM);
+    if (onBoardManager->IsOnboardShouldActivate(OnBoardType::CLEAN_ALARM)
+        && !onBoardManager->IsCurrentOnBoarding(OnBoardType::CLEAN_ALARM))
+        onBoardManager->StartOnBoardButton(OnBoardType::CLEAN_ALARM);
 }

@@ -4,6 +4,7 @@
 #include "platform/EventList.h"
 
 class GetAnimator;
+class OnboardSteps;
 class Player;
 class PlayerResource;
 class Text;
@@ -15,6 +16,8 @@ public:
     Player* player = nullptr;
     Text* moneyAmount = nullptr;
     GetAnimator* getAnimator = nullptr;
+    // The tutorial sequencer, for the step that the first coins begin.
+    OnboardSteps* onBoardManager = nullptr;
     // Taken from player at creation.
     PlayerResource* playerResource = nullptr;
 

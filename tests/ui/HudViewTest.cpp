@@ -5,13 +5,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "player/PlayerViews.h"
 #include "player/UI_Level.h"
 #include "player/UI_LevelUpPopup.h"
 #include "player/UI_Money.h"
 #include "player/UI_RewardItem.h"
 #include "ui/effect/GetAnimator.h"
 #include "ui/popup/PopupObject.h"
-#include "ui/views/HudViews.h"
 #include "ui/views/PopupViews.h"
 
 namespace {
@@ -20,9 +20,9 @@ class HudViewTest : public GameHudFixture {
 protected:
     void BuildHud()
     {
-        popup = BuildLevelUpPopup(*canvas, content.levelExpTable, accepter);
+        popup = BuildLevelUpPopup(*canvas, content.levelExpTable, accepter, nullptr);
         level = BuildLevelView(*canvas, popup);
-        money = BuildMoneyView(*canvas, *player);
+        money = BuildMoneyView(*canvas, *player, nullptr);
     }
 
     std::vector<std::string> ShownRows() const
@@ -71,6 +71,7 @@ TEST_F(HudViewTest, FirstCoinsStartTheCleaningStepUnlessTheTutorialIsSwitchedOff
     onBoard->onboardOrder = { OnBoardType::CLICK, OnBoardType::CLEAN_ALARM };
     onBoard->currentIdx = 1;
     BuildHud();
+    money->onBoardManager = onBoard;
     Assemble();
     struct Case {
         bool tutorialOff;

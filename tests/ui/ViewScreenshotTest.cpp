@@ -7,13 +7,13 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "player/PlayerViews.h"
 #include "player/UI_Level.h"
 #include "player/UI_LevelUpPopup.h"
 #include "player/UI_Money.h"
 #include "ui/audio/BGMOnOff.h"
 #include "ui/audio/SFXOnOFF.h"
 #include "ui/popup/PopupObject.h"
-#include "ui/views/HudViews.h"
 #include "ui/views/PopupViews.h"
 #include "ui/views/ViewParts.h"
 
@@ -34,9 +34,9 @@ protected:
         backdrop->AddComponent<Canvas>()->sortingOrder = -1;
         ViewParts::Picture(*UiChild(backdrop, "House"), "title_background");
         backdrop->Find("House")->GetComponent<RectTransform>()->Stretch();
-        popup = BuildLevelUpPopup(*canvas, content.levelExpTable, accepter);
+        popup = BuildLevelUpPopup(*canvas, content.levelExpTable, accepter, nullptr);
         level = BuildLevelView(*canvas, popup);
-        money = BuildMoneyView(*canvas, *player);
+        money = BuildMoneyView(*canvas, *player, nullptr);
         notice = BuildQuestAlarmNotice(*canvas);
         noCoin = BuildNoCoinPopupShell(*canvas);
         settings = BuildSettingsScreen(*canvas);

@@ -5,13 +5,16 @@
 #include "craft/CraftPopupObejct.h"
 #include "craft/UI_Info.h"
 #include "editmode/EditModeViews.h"
+#include "house/StageManager.h"
 #include "onboarding/MenuManager.h"
+#include "onboarding/OnBoardManager.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/render/RenderLayers.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "player/Player.h"
+#include "player/PlayerViews.h"
 #include "player/UI_Level.h"
 #include "player/UI_LevelUpPopup.h"
 #include "player/UI_Money.h"
@@ -23,7 +26,6 @@
 #include "reward/FloatingRewardIcon.h"
 #include "reward/RewardIconMaker.h"
 #include "ui/views/AudioPlayerBuilder.h"
-#include "ui/views/HudViews.h"
 #include "ui/views/PopupViews.h"
 #include "ui/views/ViewParts.h"
 #include "ui/views/WorldEffectBuilder.h"
@@ -98,9 +100,9 @@ void BuildUi(GameRig& rig)
     GameObject* hud = rig.hud;
     GameObject* popups = rig.popups;
 
-    UI_Money* money = BuildMoneyView(*hud, *rig.player);
-    UI_LevelUpPopup* levelUp
-        = BuildLevelUpPopup(*popups, rig.content->content.levelExpTable, rig.levelRewardAccepter);
+    UI_Money* money = BuildMoneyView(*hud, *rig.player, rig.onBoardManager);
+    UI_LevelUpPopup* levelUp = BuildLevelUpPopup(
+        *popups, rig.content->content.levelExpTable, rig.levelRewardAccepter, rig.stageManager);
     UI_Level* level = BuildLevelView(*hud, levelUp);
     rig.uiManager->coinHolderRect = money->gameObject->GetComponent<RectTransform>();
     rig.uiManager->levelHolderRect = level->gameObject->GetComponent<RectTransform>();

@@ -9,41 +9,18 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "player/UI_LevelUpPopup.h"
-#include "player/UI_RewardItem.h"
 #include "ui/audio/BGMOnOff.h"
 #include "ui/audio/PopUpSound.h"
 #include "ui/audio/SFXOnOFF.h"
 #include "ui/popup/BackgroundPanel.h"
 #include "ui/popup/PopUpShowButton.h"
 #include "ui/popup/PopupObject.h"
-#include "ui/views/CenteredRowLayout.h"
 #include "ui/views/PopupShell.h"
 #include "ui/views/ViewParts.h"
 
 using namespace ViewParts;
 
 namespace {
-
-constexpr int LevelUpRewardRows = 4;
-
-UI_RewardItem* RewardRow(GameObject& container, int number)
-{
-    GameObject* cell = ViewParts::Rect(container, "Reward" + std::to_string(number), {}, { 196, 196 });
-    Picture(*cell, "item_cell");
-    GameObject* icon = ViewParts::Rect(*cell, "Icon", { 0, 24 }, { 100, 100 });
-    Image* image = Picture(*icon, "");
-    image->preserveAspect = true;
-    GameObject* amount = ViewParts::Rect(*cell, "Amount", { 0, -58 }, { 180, 50 });
-    Text* amountText = Title(*amount, "", 29, OrangeButtonOutline);
-    amountText->wrap = true;
-    auto* row = cell->AddComponent<UI_RewardItem>();
-    row->image = image;
-    row->amountText = amountText;
-    row->bigSpec = 120;
-    row->smallSpec = 100;
-    return row;
-}
 
 // One switch: the "on" look carries the button that turns it off and the
 // "off" look the one that turns it on, so the switch reads as one toggle.
@@ -73,39 +50,6 @@ Switch* SwitchRow(GameObject& panel, const std::string& name, const std::string&
 }
 
 } // namespace
-
-UI_LevelUpPopup* BuildLevelUpPopup(GameObject& canvas, const LevelExpTable& levelExpTable,
-    LevelRewardAccepter* levelRewardAccepter)
-{
-    Scene& scene = canvas.scene();
-    scene.BeginAssembly();
-    PopupShell shell = BuildPopupShell(canvas, "LevelUpPopup", "레벨 업!", { 1000, 720 }, PopupClosing::OwnButtons);
-    GameObject& panel = *shell.panel;
-
-    GameObject* star = ViewParts::Rect(panel, "Badge", { 0, 184 }, { 180, 180 });
-    Picture(*star, "level_badge");
-    GameObject* number = ViewParts::Rect(*star, "Level", { 0, -8 }, { 110, 80 });
-    Text* levelText = Label(*number, "1", 56);
-    levelText->wrap = false;
-
-    GameObject* subtitle = ViewParts::Rect(panel, "Subtitle", { 0, 62 }, { 800, 60 });
-    Label(*subtitle, "새로운 보상을 받았어요", 36, FontStyle::Regular);
-
-    GameObject* rewards = ViewParts::Rect(panel, "Rewards", { 0, -88 }, { 900, 196 });
-    rewards->AddComponent<CenteredRowLayout>()->spacing = 36;
-
-    auto* view = shell.root->AddComponent<UI_LevelUpPopup>();
-    for (int row = 0; row < LevelUpRewardRows; ++row)
-        view->ui_rewardItems.push_back(RewardRow(*rewards, row + 1));
-    view->levelText = levelText;
-    view->rewardContainer = rewards;
-    view->LevelUpPopup = shell.root;
-    view->button = LabelledButton(panel, "Accept", "button_green", "받기", { 0, -250 }, { 300, 112 });
-    view->levelExpTable = &levelExpTable;
-    view->levelRewardAccepter = levelRewardAccepter;
-    scene.EndAssembly();
-    return view;
-}
 
 GameObject* BuildQuestAlarmNotice(GameObject& canvas)
 {

@@ -5,21 +5,13 @@ class BGMOnOff;
 class Button;
 class ClosePopUp;
 class GameObject;
-class LevelRewardAccepter;
 class PopUpShowButton;
 class PopupObject;
 class SFXOnOFF;
-class UI_LevelUpPopup;
-struct LevelExpTable;
 
 // Builders of the popups and notices of the UI hub. Each opens its own
 // assembly, so the components wake once every field is set; built popups
 // start hidden.
-
-// The level-up popup: ribbon "레벨 업!", the star with the new level, four
-// reward rows laid out centred, and the accept button "받기".
-UI_LevelUpPopup* BuildLevelUpPopup(GameObject& canvas, const LevelExpTable& levelExpTable,
-    LevelRewardAccepter* levelRewardAccepter);
 
 // The quest-complete notice ("퀘스트 완료!") for UIManager.questAlarmPopup.
 GameObject* BuildQuestAlarmNotice(GameObject& canvas);

@@ -1,6 +1,7 @@
 #include "HeadlessGame.h"
 
 #include "content/ContentEnums.h"
+#include "content/records/FurnitureState.h"
 #include "player/Player.h"
 
 #include <algorithm>
@@ -67,6 +68,47 @@ TEST_F(GameSceneTest, ACollectedItemCountsForItsQuestAndLevelRewardsReachTheWork
     const nlohmann::json& woodRecipes = state["wokrBenchStates"][0]["recipeContainer"];
     EXPECT_NE(std::find(woodRecipes.begin(), woodRecipes.end(), static_cast<int>(ItemType::Paper)), woodRecipes.end());
     EXPECT_EQ(state["wokrBenchStates"][1]["craftType"], static_cast<int>(CraftTableType::Soil_WorkBench));
+}
+
+// The level-up popup reaches the house's stage only through what its builder
+// is given: opening it readies the next set, accepting it shows that set.
+TEST_F(GameSceneTest, ALevelUpReadiesTheNextFurnitureSetAndAcceptingRevealsIt)
+{
+    Launch();
+    Ok(R"({"cmd":"step","seconds":0.5})");
+    Ok(R"({"cmd":"pause"})");
+    nlohmann::ordered_json save = Saved();
+    save["stageInfo"]["setIndex"] = 1;
+    nlohmann::ordered_json& sets = save["roomStates"][0]["setStates"];
+    for (auto& slot : sets[0]["challengeFurnitureStates"])
+        slot["state"] = static_cast<int>(FurnitureState::End);
+    for (auto& slot : sets[1]["challengeFurnitureStates"])
+        slot["state"] = static_cast<int>(FurnitureState::Locked);
+    ASSERT_TRUE(FileStorage::WriteAllText(SavePath(), save.dump()));
+    Launch();
+    Ok(R"({"cmd":"step","seconds":1})");
+    auto visible = [this](const std::string& name) {
+        const nlohmann::json listing = Ok(R"({"cmd":"ui"})");
+        int count = 0;
+        for (const auto& object : listing["objects"])
+            count += object["name"] == name ? 1 : 0;
+        return count;
+    };
+    ASSERT_EQ(visible("LockButton"), 3);
+
+    ASSERT_NE(Player::Instance, nullptr);
+    Player::Instance->UpdateExp(120);
+    Ok(R"({"cmd":"step","seconds":1})");
+    nlohmann::json state = Ok(R"({"cmd":"state"})");
+    EXPECT_EQ(state["popups"], nlohmann::json::array({ "LevelUpPopup" }));
+    for (const auto& slot : state["save"]["roomStates"][0]["setStates"][1]["challengeFurnitureStates"])
+        EXPECT_EQ(slot["state"], static_cast<int>(FurnitureState::Trash));
+    EXPECT_EQ(visible("LockButton"), 3) << "the set shows only once the popup is accepted";
+
+    Ok(R"({"cmd":"tap","name":"Canvas/Screens/Popups/LevelUpPopup/Panel/Accept"})");
+    Ok(R"({"cmd":"step","seconds":3})");
+    EXPECT_EQ(visible("LockButton"), 0);
+    EXPECT_EQ(visible("CleanButton"), 3);
 }
 
 }
