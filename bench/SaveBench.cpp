@@ -46,6 +46,7 @@
 #include "player/Player.h"
 #include "player/PlayerResource.h"
 #include "quest/PlayerQuestTracker.h"
+#include "app/assembly/FeatureLinks.h"
 #include "app/save/DataManager.h"
 #include "state/GameManager.h"
 #include "store/SellingItem.h"
@@ -115,6 +116,7 @@ struct LateGame {
         BuildHouse(content);
         BuildTutorialStoreAndAds();
         BuildCat(content);
+        LinkFeatures(scene.Root());
         scene.EndAssembly();
         scene.Step(1.0f / 60);
         FillLateState(content);

@@ -6,6 +6,7 @@
 #include "cat/ItemSelector.h"
 #include "content/CatProductionTable.h"
 #include "content/ItemSO.h"
+#include "house/PlacedFigure.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "camera/ScreenClickReceiver.h"
@@ -24,7 +25,7 @@ using ItemTime = ItemTierGauge;
 // The cat that turns taps into dropped items: each tap fills its gauge, a full
 // gauge drops the item drawn for it, and with too many items on the floor the
 // cat sleeps until some are collected.
-class Cat : public Component, public ScreenClickReceiver {
+class Cat : public Component, public ScreenClickReceiver, public PlacedFigure {
 public:
     std::vector<ItemTime> itemTimes;
     // The cat's own item definition (item type Cat).
@@ -55,7 +56,7 @@ public:
     void SelectingItem();
     void CreateItem();
     void SetStatus(CatState state);
-    void SetPosition(Vector3 position);
+    void SetPosition(Vector3 position) override;
     void SetSort();
 
     bool HandlesPointer() const override { return true; }

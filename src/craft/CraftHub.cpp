@@ -4,10 +4,10 @@
 #include "craft/CraftMakeButton.h"
 #include "craft/CraftRequiredView.h"
 #include "craft/CraftResultCell.h"
-#include "debug/DebugManager.h"
 #include "platform/ui/Text.h"
 #include "player/Player.h"
 #include "player/PlayerResource.h"
+#include "state/DebugSwitches.h"
 
 void CraftHub::Awake()
 {
@@ -62,7 +62,7 @@ void CraftHub::CheckMakeable()
 {
     if (!makeButton)
         return;
-    if (DebugManager::free) {
+    if (DebugSwitches::free) {
         makeButton->ActivateButton();
         return;
     }

@@ -1,7 +1,6 @@
 #include "craft/CraftPanelView.h"
 
 #include "content/ContentDatabase.h"
-#include "craft/CraftGridLayout.h"
 #include "craft/CraftGuide.h"
 #include "craft/CraftHub.h"
 #include "craft/CraftInventory.h"
@@ -29,6 +28,7 @@
 #include "ui/popup/DelayedBackgroundPanel.h"
 #include "ui/popup/OnOffShower.h"
 #include "ui/registry/RegisterUIObject.h"
+#include "ui/views/CraftGridLayout.h"
 #include "ui/views/PopupShell.h"
 #include "ui/views/ViewParts.h"
 

@@ -4,6 +4,7 @@
 #include "platform/Component.h"
 #include "platform/EventList.h"
 #include "platform/Math.h"
+#include "ui/popup/ItemInfoShower.h"
 
 #include <string>
 
@@ -17,7 +18,7 @@ class StoreGuide;
 
 // The item information popup, opened from any ingredient row. Items sold in
 // the store lead to the store, craftable ones straight into the crafting panel.
-class UI_Info : public Component {
+class UI_Info : public Component, public ItemInfoShower {
 public:
     StoreGuide* storeGuide = nullptr;
     CraftGuide* craftGuide = nullptr;
@@ -30,7 +31,7 @@ public:
     Button* craftBtn = nullptr;
 
     void Awake() override;
-    void ShowAndInitialize(const ItemSO* item, Vector2 screenPosition);
+    void ShowAndInitialize(const ItemSO* item, Vector2 screenPosition) override;
     void Initialize(const ItemSO* item);
     void SetText(const std::string& name);
     void SelectButton(Supplier supplier);

@@ -1,8 +1,11 @@
 #pragma once
 
-// Switches of the test build's debug buttons that game code consults.
+#include "state/DebugSwitches.h"
+
+// The test build's debug buttons. Their switches are kept in DebugSwitches,
+// below the features that read them.
 class DebugManager {
 public:
     // Free mode: crafting and repairs are offered whatever the player holds.
-    static bool free;
+    static inline bool& free = DebugSwitches::free;
 };

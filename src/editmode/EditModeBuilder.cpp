@@ -5,6 +5,8 @@
 #include "house/Furniture.h"
 #include "house/HouseGrid.h"
 #include "editmode/CurrentEditModeItem.h"
+#include "editmode/EditModeEnterArrow.h"
+#include "editmode/EditModeOnOffManager.h"
 #include "editmode/EditModePreview.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -12,6 +14,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Tilemap.h"
 #include "player/Player.h"
+#include "ui/UIManager.h"
 
 void EditModeBuilder::InsertDataInGrid(bool carpet, Vector3 position, Vector3Int size)
 {
@@ -63,6 +66,7 @@ Furniture* EditModeBuilder::PlaceChallengeFurniture(Vector3 worldPos, const Item
         Log::Write("EditModeBuilder: the furniture template has no furniture component");
         return nullptr;
     }
+    LinkToEditMode(*furniture);
     furniture->Initialize(challengeFurnitureSO, Player::Instance->AddDeco(position, challengeFurnitureSO->itemType));
     furniture->Hide();
     return furniture;
@@ -79,10 +83,12 @@ void EditModeBuilder::PlaceNewFurnitureInInventory(GameObject& editModeTransform
     GameObject* object = scene().Instantiate(furnitureTemplate, furnitureTransform, item->itemName);
     object->SetPosition(position);
     object->transform.localEulerAngles = editModeTransform.transform.localEulerAngles;
-    if (auto* furniture = object->GetComponent<Furniture>())
+    if (auto* furniture = object->GetComponent<Furniture>()) {
+        LinkToEditMode(*furniture);
         furniture->Initialize(item, Player::Instance->AddDeco(position, item->itemType));
-    else
+    } else {
         Log::Write("EditModeBuilder: the furniture template has no furniture component");
+    }
     InsertDataInGrid(targetFurniture.carpet, position, item->Size);
     if (editModePreview)
         editModePreview->HidePreview();
@@ -149,4 +155,12 @@ void EditModeBuilder::LoadAndApply(std::vector<PlacementData> placementDatas, st
 {
     gridPlacementData.placementTable = std::move(placementDatas);
     carpetGridPlacementData.placementTable = std::move(carpetPlacementData);
+}
+
+// New furniture reaches edit mode and its hold gauge the way the rest of edit
+// mode does.
+void EditModeBuilder::LinkToEditMode(Furniture& furniture)
+{
+    furniture.editMode = EditModeOnOffManager::Instance;
+    furniture.enterArrow = UIManager::Instance ? UIManager::Instance->enterArrow : nullptr;
 }

@@ -9,6 +9,8 @@
 #include "platform/Math.h"
 #include "interior/GridPlacementData.h"
 #include "content/records/SaveData.h"
+#include "house/FurniturePlacer.h"
+#include "interior/PlacementGrids.h"
 
 class EditModePreview;
 class Furniture;
@@ -16,7 +18,7 @@ class Tilemap;
 struct CurrentEditModeItem;
 
 // Records what stands on the house grid: the furniture grid and the carpet grid.
-class EditModeBuilder : public Component {
+class EditModeBuilder : public Component, public PlacementGrids, public FurniturePlacer {
 public:
     EditModePreview* editModePreview = nullptr;
     // Every world position is turned into a cell with this map.
@@ -32,12 +34,12 @@ public:
     // Frees the object at the cell of the position on the grid chosen the same way.
     void ClearTileDataForReLocateFurnitureInHouse(Vector3 position, bool carpet);
     // Frees the furniture-grid object at the cell of the position.
-    void ClearTileDataForInitailIndicator(Vector3 originPos);
-    void RemoveTrashData(Vector3 worldPos);
+    void ClearTileDataForInitailIndicator(Vector3 originPos) override;
+    void RemoveTrashData(Vector3 worldPos) override;
     // The real furniture of a repaired slot, recorded among the player's
     // decorations and returned hidden. The grids do not change: the slot's
     // footprint has been recorded since the new game.
-    Furniture* PlaceChallengeFurniture(Vector3 worldPos, const ItemSO* challengeFurnitureSO);
+    Furniture* PlaceChallengeFurniture(Vector3 worldPos, const ItemSO* challengeFurnitureSO) override;
     // Edit mode's placements, at the preview's position and rotation.
     void PlaceNewFurnitureInInventory(GameObject& editModeTransform, CurrentEditModeItem& targetFurniture);
     void ReLocateFurnitureInHouse(GameObject& editModeTransform, CurrentEditModeItem& targetFurniture);
@@ -46,7 +48,11 @@ public:
     // The two saved lists become the grids' tables.
     void LoadAndApply(std::vector<PlacementData> placementDatas, std::vector<PlacementData> carpetPlacementData);
 
+    const GridPlacementData& FurnitureGrid() const override { return gridPlacementData; }
+    const GridPlacementData& CarpetGrid() const override { return carpetGridPlacementData; }
+
 private:
     static void MoveDecoration(int32_t id, Vector3 position);
     static void SetSort(GameObject& object);
+    static void LinkToEditMode(Furniture& furniture);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "house/FurnitureEnterGauge.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -9,7 +10,7 @@ class Image;
 
 // The hold gauge above a pressed piece of furniture: it fills over the
 // edit-mode entry time and then picks the piece up into edit mode.
-class EditModeEnterArrow : public Component {
+class EditModeEnterArrow : public Component, public FurnitureEnterGauge {
 public:
     Image* fillImage = nullptr;
     // Seconds of pressing needed; replaced at creation by the game's edit-mode entry time.
@@ -22,10 +23,10 @@ public:
 
     void Awake() override;
 
-    void TryToEnter(Furniture* furniture);
-    void CancelEnter();
+    void TryToEnter(Furniture* furniture) override;
+    void CancelEnter() override;
     // Shows the gauge over the world position, unless it is showing already.
-    void Show(Vector3 position);
+    void Show(Vector3 position) override;
     void Hide();
     void Clean();
     void FillGauge(float timeNormalized);

@@ -36,3 +36,13 @@ void EditModeOnOffManager::EditModeOff()
     }
     editModePreview->EditModeOff();
 }
+
+bool EditModeOnOffManager::ShowPreviewForPlacedItem(const ItemSO* item, GameObject* object, Vector3 position,
+    int32_t id)
+{
+    if (!editModePreview)
+        return false;
+    editModePreview->InitializeForPlacedItem(item, object, position, id);
+    editModePreview->ShowPreview();
+    return true;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editmode/EditModeCulling.h"
+#include "house/FurnitureEditMode.h"
 #include "platform/Component.h"
 
 class EditModeBuilder;
@@ -12,7 +13,7 @@ class UI_EditModeMenuButton;
 
 // Edit mode on or off; other components reach the builder and the tile
 // queries through this singleton.
-class EditModeOnOffManager : public Component {
+class EditModeOnOffManager : public Component, public FurnitureEditMode {
 public:
     static EditModeOnOffManager* Instance;
 
@@ -31,7 +32,10 @@ public:
     ~EditModeOnOffManager() override;
 
     // Turns edit mode on and swaps the screen to the edit controls.
-    void EditModeOn();
+    void EditModeOn() override;
     // Turns edit mode off; a held item goes back where it came from.
     void EditModeOff();
+
+    bool IsEditMode() const override { return isEditMode; }
+    bool ShowPreviewForPlacedItem(const ItemSO* item, GameObject* object, Vector3 position, int32_t id) override;
 };

@@ -1,6 +1,5 @@
 #include "editmode/EditModeViews.h"
 
-#include "craft/CraftGridLayout.h"
 #include "editmode/CloseEditMode.h"
 #include "editmode/EditModeBuilder.h"
 #include "editmode/EditModeEnterArrow.h"
@@ -28,6 +27,7 @@
 #include "platform/ui/Text.h"
 #include "ui/UIManager.h"
 #include "ui/effect/HideAnimator.h"
+#include "ui/views/CraftGridLayout.h"
 #include "ui/views/ViewParts.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include "house/HouseGrid.h"
 #include "house/UI_FurnitureBuild.h"
 #include "house/WallBuilder.h"
-#include "onboarding/OnBoardManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/anim/AnimationPlayer.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "player/Inventory.h"
 #include "player/ItemLibrary.h"
+#include "player/OnboardSteps.h"
 #include "player/Player.h"
 #include "state/GameManager.h"
 #include "ui/UIManager.h"
@@ -36,7 +36,7 @@ void BrokenFurniture::Awake()
     position = gameObject->Position();
     if (IsWallAndFloor())
         return;
-    gameObject->SetPosition(HouseGrid::Snap(position));
+    gameObject->SetPosition(HouseGrid::Snap(tileDataManager, position));
     position = gameObject->Position();
     SetSort();
 }
@@ -173,7 +173,6 @@ void BrokenFurniture::StartCraftTutorialIfDue()
 {
     if (GameManager::Instance && GameManager::Instance->OnBOardPass())
         return;
-    OnBoardManager* onboarding = OnBoardManager::Instance;
-    if (onboarding && onboarding->IsOnboardShouldActivate(OnBoardType::CRAFT))
-        onboarding->StartOnBoardButton(OnBoardType::CRAFT);
+    if (onBoardManager && onBoardManager->IsOnboardShouldActivate(OnBoardType::CRAFT))
+        onBoardManager->StartOnBoardButton(OnBoardType::CRAFT);
 }

@@ -14,7 +14,9 @@ class Button;
 class ChallengeFurniture;
 class ChallengeFurnitureBuilder;
 class GameObject;
+class OnboardSteps;
 class SpriteRenderer;
+class TileDataManager;
 
 enum class FurnitureType : int32_t { None = 0, Furniture = 1, Floor = 2, Wall = 3 };
 
@@ -40,6 +42,8 @@ public:
     // Where the piece stands (snapped for ordinary furniture); every effect plays here.
     Vector3 position;
     ChallengeFurniture* targetFurniture = nullptr;
+    OnboardSteps* onBoardManager = nullptr;
+    TileDataManager* tileDataManager = nullptr;
     // For designers; the game never raises them.
     EventList<> onRepaired;
     EventList<> onRepairedForData;

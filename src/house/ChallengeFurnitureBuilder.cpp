@@ -1,32 +1,22 @@
 #include "house/ChallengeFurnitureBuilder.h"
 
-#include "craft/CraftTracker.h"
 #include "house/Furniture.h"
+#include "house/FurniturePlacer.h"
 #include "house/HouseGrid.h"
-#include "editmode/EditModeBuilder.h"
-#include "editmode/EditModeOnOffManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "player/CraftUnlocks.h"
 #include "player/Inventory.h"
 #include "player/Player.h"
 #include "quest/PlayerQuestTracker.h"
 
-namespace {
-
-EditModeBuilder* HouseEditModeBuilder()
-{
-    return EditModeOnOffManager::Instance ? EditModeOnOffManager::Instance->editModeBuilder : nullptr;
-}
-
-} // namespace
-
 void ChallengeFurnitureBuilder::Build(const ItemSO* furnitureSO, const RecipeSO* recipe)
 {
-    EditModeBuilder* builder = HouseEditModeBuilder();
-    if (!builder) {
+    if (!editModeBuilder) {
         Log::Write("ChallengeFurnitureBuilder: no edit-mode builder, no furniture placed");
     } else {
-        targetFurniture = builder->PlaceChallengeFurniture(HouseGrid::Snap(gameObject->Position()), furnitureSO);
+        targetFurniture = editModeBuilder->PlaceChallengeFurniture(
+            HouseGrid::Snap(tileDataManager, gameObject->Position()), furnitureSO);
     }
     FinishBuild(furnitureSO, recipe);
 }
@@ -60,7 +50,7 @@ void ChallengeFurnitureBuilder::UseItemInInventory(const RecipeSO* recipe)
 
 void ChallengeFurnitureBuilder::GetRecipe(const RecipeSO* recipe)
 {
-    CraftTracker* tracker = Player::Instance ? Player::Instance->craftTracker : nullptr;
+    CraftUnlocks* tracker = Player::Instance ? Player::Instance->craftUnlocks : nullptr;
     if (!tracker || !recipe) {
         Log::Write("ChallengeFurnitureBuilder: no craft tracker or recipe, no recipe learned");
         return;
@@ -77,10 +67,9 @@ void ChallengeFurnitureBuilder::FinishBuild(const ItemSO* furnitureSO, const Rec
 
 void ChallengeFurnitureBuilder::ClearOwnCell()
 {
-    EditModeBuilder* builder = HouseEditModeBuilder();
-    if (!builder) {
+    if (!editModeBuilder) {
         Log::Write("ChallengeFurnitureBuilder: no edit-mode builder, the cell stays taken");
         return;
     }
-    builder->ClearTileDataForInitailIndicator(HouseGrid::Snap(gameObject->Position()));
+    editModeBuilder->ClearTileDataForInitailIndicator(HouseGrid::Snap(tileDataManager, gameObject->Position()));
 }

@@ -5,6 +5,8 @@
 #include "platform/Component.h"
 
 class Furniture;
+class FurniturePlacer;
+class TileDataManager;
 
 // What a confirmed repair changes in the house. This one places the real
 // furniture (hidden until the repair effect shows it); the floor and wall
@@ -13,6 +15,8 @@ class Furniture;
 class ChallengeFurnitureBuilder : public Component {
 public:
     Furniture* targetFurniture = nullptr;
+    FurniturePlacer* editModeBuilder = nullptr;
+    TileDataManager* tileDataManager = nullptr;
 
     virtual void Build(const ItemSO* furnitureSO, const RecipeSO* recipe);
     virtual void ShowReal();

@@ -1,6 +1,6 @@
 #include "house/CloseFixPopup.h"
 
-#include "onboarding/OnBoardManager.h"
+#include "player/OnboardSteps.h"
 #include "player/Player.h"
 #include "player/PlayerResource.h"
 #include "state/GameManager.h"
@@ -19,10 +19,9 @@ void CloseFixPopup::Close()
     ClosePopUp::Close();
     if (GameManager::Instance && GameManager::Instance->OnBOardPass())
         return;
-    OnBoardManager* onboarding = OnBoardManager::Instance;
-    if (!onboarding || !onboarding->IsOnboardShouldActivate(OnBoardType::STORE))
+    if (!onBoardManager || !onBoardManager->IsOnboardShouldActivate(OnBoardType::STORE))
         return;
     if (Player::Instance && Player::Instance->playerResource)
         Player::Instance->playerResource->UpdateMoney(StoreTutorialCoins);
-    onboarding->StartOnBoardButton(OnBoardType::STORE);
+    onBoardManager->StartOnBoardButton(OnBoardType::STORE);
 }

@@ -1,23 +1,12 @@
 #include "house/Furniture.h"
 
+#include "house/FurnitureEditMode.h"
+#include "house/FurnitureEnterGauge.h"
 #include "house/HouseGrid.h"
-#include "editmode/EditModeEnterArrow.h"
-#include "editmode/EditModeOnOffManager.h"
-#include "editmode/EditModePreview.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
-#include "ui/UIManager.h"
-
-namespace {
-
-bool EditModeIsOn()
-{
-    return EditModeOnOffManager::Instance && EditModeOnOffManager::Instance->isEditMode;
-}
-
-} // namespace
 
 void Furniture::Start()
 {
@@ -85,7 +74,6 @@ void Furniture::SetSortOrder()
 // The edit-mode preview takes the object over: it is hidden while picked.
 void Furniture::EnterEditMode()
 {
-    EditModeOnOffManager* editMode = EditModeOnOffManager::Instance;
     if (!PickIntoPreview())
         return;
     editMode->EditModeOn();
@@ -93,15 +81,17 @@ void Furniture::EnterEditMode()
     pointerDowned = false;
 }
 
+bool Furniture::EditModeIsOn() const
+{
+    return editMode && editMode->IsEditMode();
+}
+
 bool Furniture::PickIntoPreview()
 {
-    EditModeOnOffManager* editMode = EditModeOnOffManager::Instance;
-    if (!editMode || !editMode->editModePreview) {
+    if (!editMode || !editMode->ShowPreviewForPlacedItem(itemSO, gameObject, gameObject->Position(), id)) {
         Log::Write("Furniture: no edit-mode preview, " + gameObject->name + " stays");
         return false;
     }
-    editMode->editModePreview->InitializeForPlacedItem(itemSO, gameObject, gameObject->Position(), id);
-    editMode->editModePreview->ShowPreview();
     return true;
 }
 
@@ -111,14 +101,13 @@ void Furniture::OnPointerDown(const PointerEventData&)
 {
     if (!itemSO || !itemSO->placeable || EditModeIsOn() || pointerDowned)
         return;
-    EditModeEnterArrow* arrow = UIManager::Instance ? UIManager::Instance->enterArrow : nullptr;
-    if (!arrow) {
+    if (!enterArrow) {
         Log::Write("Furniture: no edit-mode gauge");
         return;
     }
     pointerDowned = true;
-    arrow->Show(gameObject->Position());
-    arrow->TryToEnter(this);
+    enterArrow->Show(gameObject->Position());
+    enterArrow->TryToEnter(this);
 }
 
 void Furniture::OnPointerUp(const PointerEventData&)
@@ -126,8 +115,8 @@ void Furniture::OnPointerUp(const PointerEventData&)
     if (!itemSO || !itemSO->placeable)
         return;
     pointerDowned = false;
-    if (UIManager::Instance && UIManager::Instance->enterArrow)
-        UIManager::Instance->enterArrow->CancelEnter();
+    if (enterArrow)
+        enterArrow->CancelEnter();
 }
 
 // In edit mode a tap picks the object up at once.

@@ -6,6 +6,8 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 
+class FurnitureEditMode;
+class FurnitureEnterGauge;
 class SpriteRenderer;
 struct Transform;
 
@@ -20,6 +22,9 @@ public:
     // A press is in progress.
     bool pointerDowned = false;
     Transform* tf = nullptr;
+    // Set by whoever makes the object: edit mode and its hold gauge.
+    FurnitureEditMode* editMode = nullptr;
+    FurnitureEnterGauge* enterArrow = nullptr;
 
     void Start() override;
 
@@ -39,5 +44,6 @@ public:
 
 private:
     void FitTapArea();
+    bool EditModeIsOn() const;
     bool PickIntoPreview();
 };

@@ -1,27 +1,20 @@
 #include "house/FurnitureSpawner.h"
 
-#include "cat/Cat.h"
-#include "cat/Girl.h"
 #include "content/ItemTableSO.h"
 #include "house/Furniture.h"
 #include "house/HouseGrid.h"
+#include "house/PlacedFigure.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
-#include "platform/render/SpriteRenderer.h"
 #include "player/ItemLibrary.h"
 #include "player/Player.h"
 
 namespace {
 
-// FIXME: the cat and the girl get SetPosition of their own; until then the
-// figure moves and re-sorts here.
-void MoveFigure(Component* figure, Vector3 position)
+void MoveFigure(PlacedFigure* figure, Vector3 position)
 {
-    if (!figure)
-        return;
-    figure->gameObject->SetPosition(position);
-    if (auto* renderer = figure->gameObject->GetComponent<SpriteRenderer>())
-        renderer->sortingOrder = HouseGrid::SortOrderAt(position.y);
+    if (figure)
+        figure->SetPosition(position);
 }
 
 } // namespace
@@ -35,7 +28,7 @@ void FurnitureSpawner::Start()
         return;
     }
     for (const PlayerDeco& deco : player->playerFurnitures) {
-        Vector3 position = HouseGrid::Snap(deco.position);
+        Vector3 position = HouseGrid::Snap(tileDataManager, deco.position);
         const ItemSO* item = library->itemTable->Get(deco.itemType);
         if (!item) {
             Log::Write("FurnitureSpawner: no item for a saved decoration, skipped");
@@ -58,6 +51,8 @@ void FurnitureSpawner::Start()
             Log::Write("FurnitureSpawner: the template has no furniture component");
             continue;
         }
+        furniture->editMode = editMode;
+        furniture->enterArrow = enterArrow;
         furniture->Initialize(item, deco.id);
     }
 }

@@ -3,8 +3,10 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 
-class Cat;
-class Girl;
+class FurnitureEditMode;
+class FurnitureEnterGauge;
+class PlacedFigure;
+class TileDataManager;
 
 // Puts the player's saved decorations back into the house at start: the cat
 // and the girl move to their places, every other decoration becomes a
@@ -13,8 +15,12 @@ class FurnitureSpawner : public Component {
 public:
     Prefab furnitureTemplate;
     GameObject* FurnitureHolder = nullptr;
-    Cat* cat = nullptr;
-    Girl* girl = nullptr;
+    PlacedFigure* cat = nullptr;
+    PlacedFigure* girl = nullptr;
+    TileDataManager* tileDataManager = nullptr;
+    // Handed to every furniture object spawned.
+    FurnitureEditMode* editMode = nullptr;
+    FurnitureEnterGauge* enterArrow = nullptr;
 
     FurnitureSpawner() { startOrder = 10; }
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "house/ChallengeFurniture.h"
-#include "editmode/EditModeOnOffManager.h"
 #include "interior/TileDataManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -71,10 +70,9 @@ Set* Room::FindSet(int32_t setNumber)
 
 void Room::RemoveInactiveTile()
 {
-    const EditModeOnOffManager* editMode = EditModeOnOffManager::Instance;
-    if (!editMode || !editMode->tileDataManager || !anchor) {
+    if (!tileDataManager || !anchor) {
         Log::Write("Room: no tile queries or anchor, the inactive overlay stays");
         return;
     }
-    editMode->tileDataManager->RemoveInactiveTile(roomSize, anchor->Position());
+    tileDataManager->RemoveInactiveTile(roomSize, anchor->Position());
 }

@@ -9,6 +9,7 @@
 #include "content/records/SaveData.h"
 
 class GameObject;
+class TileDataManager;
 
 // One room of the house with its sets of furniture slots, in opening order.
 class Room : public Component {
@@ -23,6 +24,7 @@ public:
     // overlay that opens with the room, starting at the cell under the anchor.
     Vector3Int roomSize;
     GameObject* anchor = nullptr;
+    TileDataManager* tileDataManager = nullptr;
 
     // Wires every set to its slots.
     void Awake() override;

@@ -1,16 +1,15 @@
 #include "house/TrashManager.h"
 
 #include "house/ChallengeFurniture.h"
+#include "house/FurniturePlacer.h"
 #include "house/TrashObject.h"
 #include "house/UI_CleanTrash.h"
-#include "editmode/EditModeBuilder.h"
-#include "editmode/EditModeOnOffManager.h"
-#include "onboarding/OnBoardManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "player/ItemLibrary.h"
+#include "player/OnboardSteps.h"
 #include "player/Player.h"
 #include "player/PlayerResource.h"
 #include "quest/PlayerQuestTracker.h"
@@ -124,9 +123,8 @@ int TrashManager::CleanTrashObject()
 {
     const int index = trashIdx;
     if (HasTrashAt(index) && trashObejcts[index]->ground) {
-        EditModeBuilder* builder = EditModeOnOffManager::Instance ? EditModeOnOffManager::Instance->editModeBuilder : nullptr;
-        if (builder)
-            builder->RemoveTrashData(trashObejcts[index]->Position());
+        if (editModeBuilder)
+            editModeBuilder->RemoveTrashData(trashObejcts[index]->Position());
         else
             Log::Write("TrashManager: no edit-mode builder, the trash cell stays taken");
     }
@@ -180,7 +178,6 @@ void TrashManager::StartFixTutorialIfDue()
 {
     if (GameManager::Instance && GameManager::Instance->OnBOardPass())
         return;
-    OnBoardManager* onboarding = OnBoardManager::Instance;
-    if (onboarding && onboarding->IsOnboardShouldActivate(OnBoardType::FIX_FURNITURE))
-        onboarding->StartOnBoardButton(OnBoardType::FIX_FURNITURE);
+    if (onBoardManager && onBoardManager->IsOnboardShouldActivate(OnBoardType::FIX_FURNITURE))
+        onBoardManager->StartOnBoardButton(OnBoardType::FIX_FURNITURE);
 }

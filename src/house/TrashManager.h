@@ -10,7 +10,9 @@
 
 class Button;
 class ChallengeFurniture;
+class FurniturePlacer;
 class GameObject;
+class OnboardSteps;
 class SpriteRenderer;
 class TrashObject;
 
@@ -38,6 +40,8 @@ public:
     std::string on;
     std::string off;
     ChallengeFurniture* targetFurniture = nullptr;
+    FurniturePlacer* editModeBuilder = nullptr;
+    OnboardSteps* onBoardManager = nullptr;
     // For designers; the game never raises them.
     EventList<> onCleanTrashed;
     EventList<> onCleanTrashedForData;

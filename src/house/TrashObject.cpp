@@ -9,7 +9,7 @@
 void TrashObject::Awake()
 {
     fadeOutAnim = gameObject->GetComponent<AnimationPlayer>();
-    gameObject->SetPosition(HouseGrid::Snap(gameObject->Position()));
+    gameObject->SetPosition(HouseGrid::Snap(tileDataManager, gameObject->Position()));
     SetSort();
 }
 

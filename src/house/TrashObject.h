@@ -6,6 +6,7 @@
 #include "platform/Math.h"
 
 class AnimationPlayer;
+class TileDataManager;
 
 // One piece of trash of a furniture slot. It stands on the grid: at creation
 // it snaps to its cell's corner and sorts by its height.
@@ -20,6 +21,7 @@ public:
     AnimationPlayer* fadeOutAnim = nullptr;
     // Not used for pricing: the slot's price is.
     int cost = 0;
+    TileDataManager* tileDataManager = nullptr;
 
     void Awake() override;
 

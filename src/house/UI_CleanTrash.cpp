@@ -11,7 +11,6 @@
 #include "platform/ui/Text.h"
 #include "player/Player.h"
 #include "player/PlayerResource.h"
-#include "store/UI_NoCoinPopup.h"
 #include "ui/UIManager.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "debug/DebugManager.h"
 #include "house/BrokenFurniture.h"
 #include "house/UI_FurnitureBuildItem.h"
 #include "platform/GameObject.h"
@@ -14,7 +13,7 @@
 #include "platform/ui/Text.h"
 #include "player/Player.h"
 #include "player/PlayerResource.h"
-#include "store/UI_NoCoinPopup.h"
+#include "state/DebugSwitches.h"
 #include "ui/UIManager.h"
 #include "ui/popup/PopupObject.h"
 #include "ui/views/PictureFitting.h"
@@ -105,7 +104,7 @@ void UI_FurnitureBuild::InitalizeFurnitureImage()
 
 void UI_FurnitureBuild::Place()
 {
-    if (!DebugManager::free) {
+    if (!DebugSwitches::free) {
         if (!IsIngrdientEnough())
             return;
         if (!IsMoneyEnough()) {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "craft/UI_Info.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
@@ -80,7 +79,7 @@ void UI_FurnitureBuildItem::ResizeImage(const std::string& sprite)
 
 void UI_FurnitureBuildItem::ShowCellInfo()
 {
-    UI_Info* info = UIManager::Instance ? UIManager::Instance->infoPopup : nullptr;
+    ItemInfoShower* info = UIManager::Instance ? UIManager::Instance->infoPopup : nullptr;
     auto* rect = button ? button->gameObject->GetComponent<RectTransform>() : nullptr;
     if (!info || !rect || !itemSO) {
         Log::Write("UI_FurnitureBuildItem: no information popup or item");

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "editmode/EditModeBuilder.h"
 #include "platform/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Grid.h"
@@ -94,12 +93,12 @@ bool TileDataManager::IsCheckInactiveTile(Vector3Int gridPosition) const
 
 bool TileDataManager::IsAlreadyPlacedInCarpetGrid(Vector3Int gridPos) const
 {
-    return editModeBuilder && editModeBuilder->carpetGridPlacementData.Contains(gridPos);
+    return editModeBuilder && editModeBuilder->CarpetGrid().Contains(gridPos);
 }
 
 bool TileDataManager::IsAlreadyPlacedInFurnitureGrid(Vector3Int gridPos) const
 {
-    return editModeBuilder && editModeBuilder->gridPlacementData.Contains(gridPos);
+    return editModeBuilder && editModeBuilder->FurnitureGrid().Contains(gridPos);
 }
 
 void TileDataManager::RemoveInactiveTile(Vector3Int roomSize, Vector3 anchorPos)

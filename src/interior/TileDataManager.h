@@ -4,11 +4,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "interior/PlacementGrids.h"
 #include "interior/TileData.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
-class EditModeBuilder;
 class Grid;
 class Tilemap;
 
@@ -17,7 +17,8 @@ class Tilemap;
 class TileDataManager : public Component {
 public:
     Grid* gridLayout = nullptr;
-    EditModeBuilder* editModeBuilder = nullptr;
+    // The edit-mode builder, whose two grids are queried.
+    const PlacementGrids* editModeBuilder = nullptr;
     // 벽지와 바닥 구분하기 위한 데이터들: every painted tile to its group, built at creation.
     std::unordered_map<std::string, const TileData*> dataFromTiles;
     // Every tile painted on the construction and inactive maps is in exactly one group.

@@ -2,6 +2,7 @@
 
 #include "platform/Component.h"
 #include "platform/EventList.h"
+#include "ui/popup/NoCoinShower.h"
 
 #include <string>
 
@@ -9,7 +10,7 @@ class Button;
 class GameObject;
 
 // Tells the player that the coins do not suffice. The amount is not shown.
-class UI_NoCoinPopup : public Component {
+class UI_NoCoinPopup : public Component, public NoCoinShower {
 public:
     Button* button = nullptr;
     // Designer text; no operation shows it.
@@ -17,7 +18,7 @@ public:
     GameObject* popup = nullptr;
 
     void Awake() override;
-    void Show(int requiredMoney);
+    void Show(int requiredMoney) override;
     void Hide();
 
 private:

@@ -3,6 +3,8 @@
 #include "content/ContentEnums.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "ui/popup/ItemInfoShower.h"
+#include "ui/popup/NoCoinShower.h"
 
 class EditModeEnterArrow;
 class GameObject;
@@ -11,8 +13,6 @@ class RectTransform;
 class RewardIconMaker;
 class UI_CleanTrash;
 class UI_FurnitureBuild;
-class UI_Info;
-class UI_NoCoinPopup;
 class UI_SetLockAlarm;
 class UI_UnlockRoomPopup;
 
@@ -24,8 +24,8 @@ public:
 
     EditModeEnterArrow* enterArrow = nullptr;
     UI_UnlockRoomPopup* unlockRoomPopup = nullptr;
-    UI_NoCoinPopup* noCoinPopup = nullptr;
-    UI_Info* infoPopup = nullptr;
+    NoCoinShower* noCoinPopup = nullptr;
+    ItemInfoShower* infoPopup = nullptr;
     // The repair popup while it is open.
     PopupObject* fixPopup = nullptr;
     // The crafting popup while it is open.

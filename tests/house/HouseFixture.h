@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../player/PlayerFixture.h"
+#include "app/assembly/FeatureLinks.h"
 #include "content/CorriderWallTableSO.h"
 #include "content/FloorTableSO.h"
 #include "content/ItemTableSO.h"
@@ -170,6 +171,7 @@ struct HouseFixture : PlayerFixture {
             room->setContainer.push_back(std::move(set));
         }
         stage->rooms.push_back(room);
+        LinkFeatures(scene.Root());
         scene.EndAssembly();
         return room;
     }

@@ -97,6 +97,7 @@ TEST_F(WallsAndFurnitureTest, SavedDecorationsComeBackOnTheirCellsOddWidthsAQuar
     spawner->furnitureTemplate = editModeBuilder->furnitureTemplate;
     spawner->FurnitureHolder = holder;
     spawner->girl = girl;
+    LinkFeatures(scene.Root());
     scene.EndAssembly();
     Step(1.0f / 60);
 

@@ -2,6 +2,7 @@
 
 #include "app/GameHost.h"
 #include "app/assembly/CoreLinks.h"
+#include "app/assembly/FeatureLinks.h"
 #include "app/assembly/GameContent.h"
 #include "app/assembly/GameRig.h"
 #include "app/assembly/HouseAssembly.h"
@@ -106,6 +107,7 @@ void GameSceneAssembly::Build(Scene& scene, GameHost& host)
     BuildCamera(rig);
     BuildUi(rig);
     BuildHouseUi(rig);
+    LinkFeatures(scene.Root());
     scene.EndAssembly();
     RegisterHooks(host, scene);
 }

@@ -51,6 +51,7 @@
 #include "quest/PlayerQuestTracker.h"
 #include "app/assembly/CoreLinks.h"
 #include "app/assembly/GameRig.h"
+#include "app/assembly/FeatureLinks.h"
 #include "app/save/DataManager.h"
 #include "state/GameManager.h"
 #include "store/SellingItem.h"
@@ -140,6 +141,7 @@ struct StateWorld {
         BuildStore();
         BuildCat();
         BuildManagers();
+        LinkFeatures(scene.Root());
         scene.EndAssembly();
     }
 

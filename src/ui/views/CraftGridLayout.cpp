@@ -1,4 +1,4 @@
-#include "craft/CraftGridLayout.h"
+#include "ui/views/CraftGridLayout.h"
 
 #include "platform/GameObject.h"
 #include "platform/ui/RectTransform.h"

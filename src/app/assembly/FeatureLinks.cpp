@@ -1,0 +1,96 @@
+#include "app/assembly/FeatureLinks.h"
+
+#include "editmode/EditModeBuilder.h"
+#include "editmode/EditModeEnterArrow.h"
+#include "editmode/EditModeOnOffManager.h"
+#include "house/BrokenFurniture.h"
+#include "house/ChallengeFurnitureBuilder.h"
+#include "house/CloseFixPopup.h"
+#include "house/Furniture.h"
+#include "house/FurnitureSpawner.h"
+#include "house/Room.h"
+#include "house/TrashManager.h"
+#include "house/TrashObject.h"
+#include "interior/TileDataManager.h"
+#include "onboarding/OnBoardManager.h"
+#include "platform/GameObject.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+template<typename T>
+T* FindFirst(GameObject& root)
+{
+    auto found = root.GetComponentsInChildren<T>(true);
+    return found.empty() ? nullptr : found.front();
+}
+
+template<typename T, typename Link>
+void ForEach(GameObject& root, Link link)
+{
+    for (T* piece : root.GetComponentsInChildren<T>(true))
+        link(*piece);
+}
+
+struct HigherParts {
+    OnBoardManager* tutorial = nullptr;
+    EditModeOnOffManager* editMode = nullptr;
+    EditModeBuilder* builder = nullptr;
+    TileDataManager* tiles = nullptr;
+    EditModeEnterArrow* enterArrow = nullptr;
+};
+
+HigherParts FindHigherParts(GameObject& root)
+{
+    HigherParts parts;
+    parts.tutorial = FindFirst<OnBoardManager>(root);
+    parts.editMode = FindFirst<EditModeOnOffManager>(root);
+    if (parts.editMode) {
+        parts.builder = parts.editMode->editModeBuilder;
+        parts.tiles = parts.editMode->tileDataManager;
+    }
+    if (auto* ui = FindFirst<UIManager>(root))
+        parts.enterArrow = ui->enterArrow;
+    return parts;
+}
+
+void LinkCleaningAndRepair(GameObject& root, const HigherParts& parts)
+{
+    ForEach<TrashManager>(root, [&](TrashManager& trash) {
+        trash.onBoardManager = parts.tutorial;
+        trash.editModeBuilder = parts.builder;
+    });
+    ForEach<TrashObject>(root, [&](TrashObject& trash) { trash.tileDataManager = parts.tiles; });
+    ForEach<BrokenFurniture>(root, [&](BrokenFurniture& broken) {
+        broken.onBoardManager = parts.tutorial;
+        broken.tileDataManager = parts.tiles;
+    });
+    ForEach<ChallengeFurnitureBuilder>(root, [&](ChallengeFurnitureBuilder& builder) {
+        builder.editModeBuilder = parts.builder;
+        builder.tileDataManager = parts.tiles;
+    });
+    ForEach<CloseFixPopup>(root, [&](CloseFixPopup& close) { close.onBoardManager = parts.tutorial; });
+    ForEach<Room>(root, [&](Room& room) { room.tileDataManager = parts.tiles; });
+}
+
+void LinkPlacedFurniture(GameObject& root, const HigherParts& parts)
+{
+    ForEach<FurnitureSpawner>(root, [&](FurnitureSpawner& spawner) {
+        spawner.tileDataManager = parts.tiles;
+        spawner.editMode = parts.editMode;
+        spawner.enterArrow = parts.enterArrow;
+    });
+    ForEach<Furniture>(root, [&](Furniture& furniture) {
+        furniture.editMode = parts.editMode;
+        furniture.enterArrow = parts.enterArrow;
+    });
+}
+
+} // namespace
+
+void LinkFeatures(GameObject& root)
+{
+    const HigherParts parts = FindHigherParts(root);
+    LinkCleaningAndRepair(root, parts);
+    LinkPlacedFurniture(root, parts);
+}

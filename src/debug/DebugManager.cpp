@@ -1,3 +1,0 @@
-#include "debug/DebugManager.h"
-
-bool DebugManager::free = false;
