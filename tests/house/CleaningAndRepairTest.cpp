@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "HouseFixture.h"
+#include "house/CloseFixPopup.h"
 #include "house/UI_FurnitureBuildItem.h"
+#include "onboarding/OnBoardManager.h"
 
 namespace {
 
@@ -186,6 +188,64 @@ TEST_F(RepairTest, AFloorRepairChangesTheFloorAndCreatesNoFurniture)
     EXPECT_EQ(furnitureHolder->GetComponentInChildren<Furniture>(true), nullptr);
     EXPECT_TRUE(player->playerFurnitures.empty());
     EXPECT_FALSE(floorSlot->brokenFurniture->gameObject->ActiveSelf());
+}
+
+// The tutorial's steps that the house starts: cleaning a slot, closing the
+// repair dialogue and repairing each start the step due at that moment. The
+// house reaches the tutorial only through the link the assembly makes.
+struct TutorialStepTest : HouseFixture, testing::Test {
+    OnBoardManager* tutorial = AddTutorial();
+    ItemSO* wood = Item(ItemType::Wood);
+    ItemSO* chair = FurnitureItem(ItemType::Room_Chair, { { wood, 1 } });
+    Room* room = BuildRoom({ { { chair, State::Trash, State::Trash, 1, 10 } } });
+    ChallengeFurniture* slot = Slot(*room, 0, 0);
+
+    OnBoardManager* AddTutorial()
+    {
+        scene.BeginAssembly();
+        auto* manager = scene.CreateObject("OnBoardManager")->AddComponent<OnBoardManager>();
+        manager->onboardOrder = { OnBoardType::FIX_FURNITURE, OnBoardType::STORE, OnBoardType::CRAFT };
+        scene.EndAssembly();
+        return manager;
+    }
+
+    // The tutorial itself moves on when a step is done; here the test does.
+    void Due(OnBoardType step)
+    {
+        tutorial->currentIdx = 0;
+        while (tutorial->onboardOrder[tutorial->currentIdx] != step)
+            ++tutorial->currentIdx;
+    }
+};
+
+TEST_F(TutorialStepTest, CleaningClosingTheRepairDialogueAndRepairingStartTheStepThatIsDue)
+{
+    resource->money = 10;
+    slot->ActionForState();
+    Step(1.0f / 60);
+    Due(OnBoardType::FIX_FURNITURE);
+    slot->trashManager->button->onClick.Invoke();
+    ui->UI_CleanTrash->CleanButton->onClick.Invoke();
+    Step(3);
+    ASSERT_EQ(slot->currentState, State::Broken);
+    EXPECT_EQ(tutorial->currentOnBoard, OnBoardType::FIX_FURNITURE);
+
+    Due(OnBoardType::STORE);
+    BrokenFurniture* broken = slot->brokenFurniture;
+    broken->button->onClick.Invoke();
+    auto* close = ui->UI_FurnitureBuild->popup->gameObject->GetComponentInChildren<CloseFixPopup>(true);
+    ASSERT_NE(close, nullptr);
+    close->Close();
+    EXPECT_EQ(tutorial->currentOnBoard, OnBoardType::STORE);
+    EXPECT_EQ(resource->money, 51) << "the coins for the first purchase";
+
+    Due(OnBoardType::CRAFT);
+    inventory->PutItemInInventory(wood, 1);
+    broken->button->onClick.Invoke();
+    ui->UI_FurnitureBuild->MakeButton->onClick.Invoke();
+    Step(5);
+    EXPECT_EQ(slot->currentState, State::End);
+    EXPECT_EQ(tutorial->currentOnBoard, OnBoardType::CRAFT);
 }
 
 } // namespace

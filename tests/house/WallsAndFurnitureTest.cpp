@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HouseFixture.h"
+#include "cat/Cat.h"
 #include "cat/Girl.h"
 #include "house/FurnitureSpawner.h"
 #include "house/TiledSprite.h"
@@ -87,16 +88,21 @@ TEST_F(WallsAndFurnitureTest, SavedDecorationsComeBackOnTheirCellsOddWidthsAQuar
     FurnitureItem(ItemType::Room_Desk);
     ItemSO* girlItem = Item(ItemType::Girl);
     itemTable.Table.push_back(girlItem);
+    itemTable.Table.push_back(Item(ItemType::Cat));
     player->playerFurnitures = { { 4, { 1.3f, 0.2f, 0 }, ItemType::Room_Bed }, { 5, { 3.1f, 0.2f, 0 }, ItemType::Room_Desk },
-        { -2, { 5.4f, 0.1f, 0 }, ItemType::Girl } };
+        { -2, { 5.4f, 0.1f, 0 }, ItemType::Girl }, { -1, { 7.3f, 0.6f, 0 }, ItemType::Cat } };
 
     scene.BeginAssembly();
     Girl* girl = scene.CreateObject("Girl")->AddComponent<Girl>();
+    GameObject* catObject = scene.CreateObject("Cat");
+    auto* catPicture = catObject->AddComponent<SpriteRenderer>();
+    Cat* cat = catObject->AddComponent<Cat>();
     GameObject* holder = scene.CreateObject("Spawned");
     auto* spawner = holder->AddComponent<FurnitureSpawner>();
     spawner->furnitureTemplate = editModeBuilder->furnitureTemplate;
     spawner->FurnitureHolder = holder;
     spawner->girl = girl;
+    spawner->cat = cat;
     LinkFeatures(scene.Root());
     scene.EndAssembly();
     Step(1.0f / 60);
@@ -109,6 +115,27 @@ TEST_F(WallsAndFurnitureTest, SavedDecorationsComeBackOnTheirCellsOddWidthsAQuar
     EXPECT_EQ(bed->id, 4);
     EXPECT_TRUE(bed->gameObject->ActiveSelf());
     EXPECT_FLOAT_EQ(girl->gameObject->Position().x, 5.25f);
+    EXPECT_FLOAT_EQ(cat->gameObject->Position().x, 7.25f);
+    EXPECT_FLOAT_EQ(cat->gameObject->Position().y, 0.5f);
+    EXPECT_EQ(catPicture->sortingOrder, -80) << "sorted by its new height";
+}
+
+TEST_F(WallsAndFurnitureTest, TrashAndBrokenPiecesStandOnTheirCellCornerFromCreation)
+{
+    scene.BeginAssembly();
+    GameObject* trash = scene.CreateObject("TrashObject");
+    trash->SetPosition({ 1.3f, -1.8f, 0 });
+    trash->AddComponent<TrashObject>();
+    GameObject* broken = scene.CreateObject("Broken");
+    broken->SetPosition({ 2.2f, -1.9f, 0 });
+    broken->AddComponent<BrokenFurniture>();
+    LinkFeatures(scene.Root());
+    scene.EndAssembly();
+
+    EXPECT_FLOAT_EQ(trash->Position().x, 1.0f);
+    EXPECT_FLOAT_EQ(trash->Position().y, -2.0f);
+    EXPECT_FLOAT_EQ(broken->Position().x, 2.0f);
+    EXPECT_FLOAT_EQ(broken->Position().y, -2.0f);
 }
 
 } // namespace

@@ -72,6 +72,15 @@ protected:
         return nullptr;
     }
 
+    bool Shows(const std::string& path)
+    {
+        const nlohmann::json answer = Ok(R"({"cmd":"ui"})");
+        for (const auto& object : answer["objects"]) {
+            if (object["path"] == path)
+                return true;
+        }
+        return false;
+    }
 };
 
 TEST_F(PlayThroughTest, CleaningCraftingAndRepairingFinishTheFirstSetAndTheNextShowsItsLocks)
@@ -152,6 +161,13 @@ TEST_F(PlayThroughTest, EditModeMovesAPlacedPieceAndStoresAnotherAcrossASave)
     nlohmann::json reloaded = State();
     EXPECT_EQ(reloaded["playerDecos"], saved["playerDecos"]);
     EXPECT_EQ(reloaded["placementTable"], saved["placementTable"]);
+
+    // A piece that came back from the save is picked up like one placed in play.
+    TapName("EditModeButton", 0.5f);
+    ASSERT_TRUE(Shows("House/Furnitures/나무 의자"));
+    TapName("House/Furnitures/나무 의자", 0.2f);
+    EXPECT_FALSE(Shows("House/Furnitures/나무 의자"));
+    EXPECT_TRUE(Shows("House/EditModePreview"));
 }
 
 }
