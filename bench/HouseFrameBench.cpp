@@ -1,3 +1,4 @@
+#include "TempFolder.h"
 #include "app/GameHost.h"
 #include "app/assembly/GameSceneAssembly.h"
 #include "cat/CatItemHolder.h"
@@ -14,7 +15,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,14 +26,6 @@ constexpr float FrameSeconds = 1.0f / 60;
 const ItemType droppedTypes[] = { ItemType::Coin, ItemType::Wood, ItemType::Soil, ItemType::Wool, ItemType::Metal,
     ItemType::Coin, ItemType::Gem, ItemType::Apple };
 const char* droppedSprites[] = { "Coin", "Wood", "Soil", "Wool", "Metal", "Coin", "Gem", "Apple" };
-
-// A fresh data folder per run, so that no earlier save changes the house.
-std::string FreshDataFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "nyangjip-bench-XXXXXX").string();
-    char* made = mkdtemp(pattern.data());
-    return made ? std::string(made) : std::string();
-}
 
 // Spread over the floor the camera shows, in rows, so that every item is drawn.
 std::vector<Vector3> FloorPositions(const Camera& camera)
@@ -104,10 +96,12 @@ void RunHouseFrames(benchmark::State& state, Redraw redraw)
     options.width = 2337;
     options.height = 1080;
     options.seed = 7;
-    options.dataDir = FreshDataFolder();
+    // A fresh data folder per run, so that no earlier save changes the house.
+    TempFolder data("house-bench");
+    options.dataDir = data.Path().string();
     GameHost host(options);
     std::string error;
-    if (options.dataDir.empty() || !host.Open(error)) {
+    if (!host.Open(error)) {
         state.SkipWithError(("cannot start the game host: " + error).c_str());
         return;
     }
@@ -154,7 +148,6 @@ void RunHouseFrames(benchmark::State& state, Redraw redraw)
     // How many times each output pixel is written: 1 is no overdraw at all.
     state.counters["overdraw"] = (draws.DrawnPixels() - pixelsBefore) / (frames * options.width * options.height);
     state.counters["skipped_draws"] = static_cast<double>(draws.SkippedCommands() - skippedBefore) / frames;
-    std::filesystem::remove_all(options.dataDir);
 }
 
 // The output keeps its pixels, so only what changed since the last frame is drawn.

@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <deque>
 #include <filesystem>
@@ -7,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "buff/ADManager.h"
 #include "cat/Cat.h"
 #include "cat/CatItemHolder.h"
@@ -304,26 +304,21 @@ struct LateGame {
     DataManager* data = nullptr;
 };
 
-std::filesystem::path BenchFolder()
-{
-    return std::filesystem::temp_directory_path() / ("nyangjip-save-bench-" + std::to_string(::getpid()));
-}
-
 struct BenchSetUp {
     BenchSetUp()
     {
         Log::SetEcho(false);
         Application::Reset();
-        Application::SetPersistentDataPath(BenchFolder().string());
+        Application::SetPersistentDataPath(folder.Path().string());
         game = std::make_unique<LateGame>(content);
     }
     ~BenchSetUp()
     {
         game.reset();
         Application::Reset();
-        std::filesystem::remove_all(BenchFolder());
     }
 
+    TempFolder folder { "save-bench" };
     LateContent content;
     std::unique_ptr<LateGame> game;
 };

@@ -1,4 +1,5 @@
 #include "HeadlessHost.h"
+#include "TempFolder.h"
 
 #include "platform/Application.h"
 #include "platform/GameObject.h"
@@ -9,7 +10,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <filesystem>
 #include <set>
 #include <sstream>
 
@@ -87,12 +87,13 @@ TEST_F(DriverTest, RunAnswersEachCommandLineWithOneLineAndStopsAtQuit)
 TEST_F(DriverTest, HeadlessScreenshotIsAPictureOfTheScene)
 {
     Ok(R"({"cmd":"step","seconds":1})");
-    std::filesystem::path path = std::filesystem::temp_directory_path() / "nyangjip_driver_shot.png";
-    nlohmann::json answer = Ok(R"({"cmd":"screenshot","path":")" + path.string() + "\"}");
+    TempFolder folder("driver-shot");
+    std::string path = folder.File("shot.png");
+    nlohmann::json answer = Ok(R"({"cmd":"screenshot","path":")" + path + "\"}");
     EXPECT_EQ(answer["width"], 1169);
     EXPECT_EQ(answer["height"], 540);
 
-    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    SDL_Surface* loaded = IMG_Load(path.c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
     SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
@@ -107,7 +108,6 @@ TEST_F(DriverTest, HeadlessScreenshotIsAPictureOfTheScene)
             colours.insert(row[x]);
     }
     SDL_FreeSurface(picture);
-    std::filesystem::remove(path);
     EXPECT_GT(colours.size(), 50u);
 }
 

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <random>
 
 #include <nlohmann/json.hpp>
 
+#include "TempFolder.h"
 #include "content/LoadContent.h"
 #include "platform/Log.h"
 
@@ -20,14 +20,7 @@ const fs::path realContent = fs::path(NYANGJIP_SOURCE_DIR) / "content";
 // A copy of the real content in a fresh temporary folder, removed afterwards.
 class ContentCopy {
 public:
-    ContentCopy()
-    {
-        std::random_device seed;
-        dir = fs::temp_directory_path() / ("nyangjip-content-" + std::to_string(seed()));
-        fs::create_directories(dir);
-        fs::copy(realContent, dir, fs::copy_options::recursive);
-    }
-    ~ContentCopy() { fs::remove_all(dir); }
+    ContentCopy() { fs::copy(realContent, dir, fs::copy_options::recursive); }
 
     json Read(const std::string& file) const
     {
@@ -47,7 +40,8 @@ public:
     std::string Dir() const { return dir.string(); }
 
 private:
-    fs::path dir;
+    TempFolder folder { "content" };
+    const fs::path& dir = folder.Path();
 };
 
 // The entry of list whose field holds that text.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "TempFolder.h"
 #include "app/Driver.h"
 #include "app/GameHost.h"
 #include "app/assembly/GameSceneAssembly.h"
@@ -38,15 +39,12 @@ protected:
     void SetUp() override
     {
         Log::SetEcho(false);
-        dataDir = fs::temp_directory_path() / ("nyangjip-house-" + std::to_string(::getpid()));
-        fs::remove_all(dataDir);
-        fs::create_directories(dataDir);
         AppOptions options;
         options.drive = true;
         options.headless = true;
         options.width = 1169;
         options.height = 540;
-        options.dataDir = dataDir.string();
+        options.dataDir = data.Path().string();
         host = std::make_unique<GameHost>(options);
         std::string error;
         ASSERT_TRUE(host->Open(error)) << error;
@@ -61,7 +59,6 @@ protected:
     {
         driver.reset();
         host.reset();
-        fs::remove_all(dataDir);
     }
 
     nlohmann::json Ok(const std::string& line)
@@ -92,7 +89,7 @@ protected:
 
     static Room& FirstRoom() { return *StageManager::Instance->rooms.front(); }
 
-    fs::path dataDir;
+    TempFolder data { "house" };
     std::string shots;
     std::unique_ptr<GameHost> host;
     std::unique_ptr<Driver> driver;

@@ -1,3 +1,4 @@
+#include "TempFolder.h"
 #include "platform/Application.h"
 #include "platform/storage/FileStorage.h"
 
@@ -46,13 +47,13 @@ TEST_F(ApplicationFixture, QuitIsARequestThatTheLoopReads)
 
 TEST_F(ApplicationFixture, ChosenDataFolderIsCreatedAndHoldsTheDataFiles)
 {
-    auto folder = std::filesystem::temp_directory_path() / ("nyangjip-data-" + std::to_string(::getpid())) / "inner";
+    TempFolder temp("data");
+    auto folder = temp.Path() / "inner";
     Application::SetPersistentDataPath(folder.string());
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_EQ(Application::DataFilePath("save"), (folder / "save").string());
     ASSERT_TRUE(FileStorage::ReplaceAtomically(Application::DataFilePath("save"), "{}"));
     EXPECT_EQ(FileStorage::ReadAllText((folder / "save").string()), "{}");
-    std::filesystem::remove_all(folder.parent_path());
 }
 
 }

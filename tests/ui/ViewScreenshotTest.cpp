@@ -1,4 +1,5 @@
 #include "GameHudFixture.h"
+#include "TempFolder.h"
 
 #include "platform/input/PointerTargets.h"
 #include "platform/render/Camera.h"
@@ -18,12 +19,11 @@
 #include "ui/views/ViewParts.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace {
 
-// Each view drawn over a stand-in for the house, saved under
-// /tmp/nyangjip-views for a look, with its Korean texts on screen.
+// Each view drawn over a stand-in for the house and saved as a picture into
+// the test's own folder, with its Korean texts on screen.
 class ViewScreenshotTest : public GameHudFixture {
 protected:
     void SetUp() override
@@ -51,8 +51,7 @@ protected:
     {
         StepSeconds(0.5f);
         renderer->DrawScene(scene);
-        std::filesystem::create_directories("/tmp/nyangjip-views");
-        EXPECT_TRUE(renderer->SavePNG("/tmp/nyangjip-views/" + name + ".png"));
+        EXPECT_TRUE(renderer->SavePNG(pictures.File(name + ".png")));
         std::vector<std::string> texts;
         for (const PointerTarget& target : ListPointerTargets(scene)) {
             if (!target.text.empty())
@@ -66,6 +65,7 @@ protected:
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
 
+    TempFolder pictures { "views" };
     std::unique_ptr<Renderer> renderer;
     UI_LevelUpPopup* popup = nullptr;
     UI_Level* level = nullptr;
@@ -139,7 +139,7 @@ TEST_F(ViewScreenshotTest, WorldEffectsInMidPlay)
     EXPECT_FLOAT_EQ(lengths, 0.6f + 1.5f + 1.5f + 0.5f + 0.7f);
     StepSeconds(0.2f);
     renderer->DrawScene(scene);
-    EXPECT_TRUE(renderer->SavePNG("/tmp/nyangjip-views/effects.png"));
+    EXPECT_TRUE(renderer->SavePNG(pictures.File("effects.png")));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TempFolder.h"
 #include "app/Driver.h"
 #include "app/GameHost.h"
 #include "app/assembly/GameSceneAssembly.h"
@@ -13,8 +14,6 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 // The game scene in a headless host over a data folder of its own, talked to
 // through the automation driver. Launch again to start the game anew on the
 // same folder, as a player reopening the app.
@@ -23,16 +22,12 @@ protected:
     void SetUp() override
     {
         Log::SetEcho(false);
-        dataDir = std::filesystem::temp_directory_path() / ("nyangjip-game-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
     }
 
     void TearDown() override
     {
         driver.reset();
         host.reset();
-        std::filesystem::remove_all(dataDir);
     }
 
     void Launch()
@@ -69,7 +64,8 @@ protected:
         return nlohmann::ordered_json::parse(text.value_or("{}"));
     }
 
-    std::filesystem::path dataDir;
+    TempFolder data { "game" };
+    const std::filesystem::path& dataDir = data.Path();
     std::unique_ptr<GameHost> host;
     std::unique_ptr<Driver> driver;
 };

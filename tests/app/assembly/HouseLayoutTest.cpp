@@ -1,5 +1,6 @@
 #include "app/assembly/HouseLayout.h"
 
+#include "TempFolder.h"
 #include "content/ContentDatabase.h"
 #include "content/LoadContent.h"
 #include "platform/Log.h"
@@ -9,8 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <unistd.h>
 
 namespace {
 
@@ -65,24 +64,21 @@ class HouseLayoutBrokenTest : public testing::TestWithParam<BrokenHouse> { };
 TEST_P(HouseLayoutBrokenTest, NamesTheFileTheEntryAndTheField)
 {
     const BrokenHouse& broken = GetParam();
-    // ctest runs the cases side by side, each in a process of its own.
-    fs::path folder = fs::temp_directory_path() / ("nyangjip-house-test-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
+    TempFolder folder("house-layout");
     std::string text = ReadFile("content/house.json");
     size_t at = text.find(broken.find);
     ASSERT_NE(at, std::string::npos);
     text.replace(at, broken.find.size(), broken.replace);
-    std::ofstream(folder / "house.json") << text;
+    std::ofstream(folder.File("house.json")) << text;
 
     try {
-        LoadHouseLayout(folder.string(), RealContent());
+        LoadHouseLayout(folder.Path().string(), RealContent());
         FAIL() << "the broken house loaded";
     } catch (const ContentError& error) {
         std::string message = error.what();
         EXPECT_NE(message.find("house.json"), std::string::npos) << message;
         EXPECT_NE(message.find(broken.expected), std::string::npos) << message;
     }
-    fs::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HouseLayoutBrokenTest,

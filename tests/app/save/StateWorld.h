@@ -7,7 +7,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include "TempFolder.h"
 
 #include "buff/ADManager.h"
 #include "cat/Cat.h"
@@ -442,10 +442,6 @@ protected:
         Log::SetEcho(false);
         Log::Clear();
         Application::Reset();
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path()
-            / ("nyangjip-state-" + std::to_string(::getpid()) + "-" + test->name());
-        std::filesystem::remove_all(folder);
         Application::SetPersistentDataPath(folder.string());
     }
 
@@ -453,7 +449,6 @@ protected:
     {
         world.reset();
         Application::Reset();
-        std::filesystem::remove_all(folder);
     }
 
     StateWorld& NewWorld()
@@ -466,6 +461,7 @@ protected:
     std::filesystem::path SavePath() const { return folder / "save"; }
 
     StateContent content;
-    std::filesystem::path folder;
+    TempFolder temp { "state" };
+    const std::filesystem::path& folder = temp.Path();
     std::unique_ptr<StateWorld> world;
 };

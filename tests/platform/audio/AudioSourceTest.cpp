@@ -1,3 +1,4 @@
+#include "TempFolder.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -40,9 +41,9 @@ void WriteWav(const std::filesystem::path& path, float seconds)
 }
 
 struct AudioFixture : testing::Test {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("nyangjip-audio-" + std::to_string(::getpid()));
-    std::string blip = (folder / "blip.wav").string();
-    std::string tune = (folder / "tune.wav").string();
+    TempFolder folder { "audio" };
+    std::string blip = folder.File("blip.wav");
+    std::string tune = folder.File("tune.wav");
     Scene scene;
     GameObject* speaker = scene.CreateObject("speaker");
     AudioSource* source = speaker->AddComponent<AudioSource>();
@@ -51,7 +52,6 @@ struct AudioFixture : testing::Test {
     {
         // Headless runs use the dummy device; a machine's own device may be missing.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        std::filesystem::create_directories(folder);
         WriteWav(blip, 0.5f);
         WriteWav(tune, 2);
         Log::Clear();
@@ -59,7 +59,6 @@ struct AudioFixture : testing::Test {
     void TearDown() override
     {
         AudioSystem::Close();
-        std::filesystem::remove_all(folder);
     }
 
     void AdvanceRealSeconds(float seconds)
@@ -80,7 +79,7 @@ TEST_F(AudioFixture, ClipsAreCachedByPathWithTheirLength)
     EXPECT_NEAR(clip->Length(), 0.5f, 0.01f);
     EXPECT_TRUE(AudioSystem::IsAvailable());
 
-    EXPECT_EQ(AudioClip::Load((folder / "none.wav").string()), nullptr);
+    EXPECT_EQ(AudioClip::Load(folder.File("none.wav")), nullptr);
     EXPECT_TRUE(Log::Contains("none.wav not found"));
 }
 

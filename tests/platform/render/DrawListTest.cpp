@@ -1,3 +1,4 @@
+#include "TempFolder.h"
 #include "platform/Log.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/OpaqueArea.h"
@@ -5,8 +6,6 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <cstring>
 #include <fstream>
@@ -63,7 +62,7 @@ protected:
         renderer = SDL_CreateSoftwareRenderer(output);
         ASSERT_NE(renderer, nullptr);
         pictures = std::make_unique<PictureCache>(renderer);
-        std::string path = testing::TempDir() + "/rounded_panel-" + std::to_string(::getpid()) + ".svg";
+        std::string path = folder.File("rounded_panel.svg");
         std::ofstream(path) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="60">)"
                             << R"(<rect width="100" height="60" rx="14" fill="#f0e0c0"/></svg>)";
         panel = pictures->File(path, 120, 72);
@@ -131,6 +130,7 @@ protected:
         }
     }
 
+    TempFolder folder { "draw-list" };
     SDL_Surface* output = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<PictureCache> pictures;

@@ -1,3 +1,4 @@
+#include "TempFolder.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -79,7 +80,8 @@ TEST_F(HeadlessRenderTest, SpriteAndKoreanTextAreDrawnAndSavedAsPng)
     EXPECT_GT(CountLit({ 40, 40, 160, 160 }), 4000);
     EXPECT_GT(CountLit({ 260, 90, 200, 60 }), 600);
     EXPECT_EQ(CountLit({ 0, 0, 30, 240 }), 0);
-    std::string path = testing::TempDir() + "headless_render.png";
+    TempFolder folder("headless-render");
+    std::string path = folder.File("headless_render.png");
     ASSERT_TRUE(renderer->SavePNG(path));
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
 }
@@ -127,7 +129,8 @@ TEST(WindowRenderTest, WindowBackendDrawsTheSameSceneAndSavesAScreenshot)
     scene.EndAssembly();
 
     window->DrawScene(scene);
-    std::string path = testing::TempDir() + "window_render.png";
+    TempFolder folder("window-render");
+    std::string path = folder.File("window_render.png");
     ASSERT_TRUE(window->SavePNG(path));
     EXPECT_NE(window->ReadPixel(160, 80), (Color { 0, 0, 0, 255 }));
     window->Present();

@@ -1,3 +1,4 @@
+#include "TempFolder.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -9,29 +10,18 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 namespace {
-
-// ctest runs the tests side by side: each process writes its pictures into
-// a folder of its own.
-std::string PictureFolder()
-{
-    std::string folder = testing::TempDir() + "nyangjip-tiles-" + std::to_string(::getpid());
-    std::filesystem::create_directories(folder);
-    return folder;
-}
 
 // A tile map across a chunk border, drawn at a zoom whose cells are a
 // fractional number of pixels wide, must show no seams and follow SetTile.
 TEST(TilemapRenderTest, TilesCoverTheirCellsWithoutSeamsAndFollowChanges)
 {
     Log::SetEcho(false);
-    std::string folder = PictureFolder();
+    TempFolder tiles("tiles");
+    std::string folder = tiles.Path().string();
     std::ofstream(folder + "/red_tile.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#ff0000"/></svg>)";
     SpriteManifest::LoadFromString(R"({"red": {"svg": "red_tile.svg", "size": [0.5, 0.5], "space": "world"}})", folder);
@@ -80,7 +70,8 @@ TEST(TilemapRenderTest, TilesCoverTheirCellsWithoutSeamsAndFollowChanges)
 TEST(TilemapRenderTest, MapsOnSeparateGridsMeetWithoutASeam)
 {
     Log::SetEcho(false);
-    std::string folder = PictureFolder();
+    TempFolder tiles("tiles");
+    std::string folder = tiles.Path().string();
     std::ofstream(folder + "/red_tile.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#ff0000"/></svg>)";
     std::ofstream(folder + "/blue_tile.svg")

@@ -1,3 +1,4 @@
+#include "TempFolder.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/services/AdService.h"
@@ -10,21 +11,17 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sstream>
 
 namespace {
 
 struct ServicesFixture : testing::Test {
-    std::filesystem::path folder = std::filesystem::temp_directory_path()
-        / ("nyangjip-services-" + std::to_string(::getpid()) + "-"
-            + testing::UnitTest::GetInstance()->current_test_info()->name());
+    TempFolder folder { "services" };
 
     void SetUp() override
     {
-        std::filesystem::remove_all(folder);
         Application::Reset();
-        Application::SetPersistentDataPath(folder.string());
+        Application::SetPersistentDataPath(folder.Path().string());
         AnalyticsService::Stop();
         AdService::Reset();
         SocialService::Reset();
@@ -34,7 +31,6 @@ struct ServicesFixture : testing::Test {
     {
         AnalyticsService::Stop();
         Application::Reset();
-        std::filesystem::remove_all(folder);
     }
 
     std::vector<std::string> AnalyticsLines() const
@@ -74,8 +70,7 @@ TEST_F(ServicesFixture, MalformedSettingsNameTheFieldAndLoadNothing)
         { "/ads/rewardedAdUnitId", "publisher/12345", "ads.rewardedAdUnitId" },
         { "/social", "none", "social" },
     };
-    std::filesystem::create_directories(folder);
-    std::string path = (folder / "services.json").string();
+    std::string path = folder.File("services.json");
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.field);
         nlohmann::json broken = good;

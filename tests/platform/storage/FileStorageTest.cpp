@@ -1,3 +1,4 @@
+#include "TempFolder.h"
 #include "platform/Log.h"
 #include "platform/storage/FileStorage.h"
 
@@ -11,18 +12,11 @@
 namespace {
 
 struct StorageFixture : testing::Test {
-    std::filesystem::path folder = std::filesystem::temp_directory_path()
-        / ("nyangjip-storage-" + std::to_string(::getpid()) + "-"
-            + testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::string save = (folder / "save").string();
+    TempFolder temp { "storage" };
+    const std::filesystem::path& folder = temp.Path();
+    std::string save = temp.File("save");
 
-    void SetUp() override
-    {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        Log::Clear();
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void SetUp() override { Log::Clear(); }
 
     size_t FilesInFolder() const
     {
