@@ -1,4 +1,8 @@
+#include "platform/storage/ResourceRoot.h"
+
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -13,5 +17,20 @@ struct DummyDrivers {
 };
 
 const DummyDrivers dummyDrivers;
+
+// The tests read the game's files as the game does: from the resource folder
+// the build puts beside the test binary. Without it no test could mean much.
+struct TestResources {
+    TestResources()
+    {
+        std::string error;
+        if (ResourceRoot::Find("", error))
+            return;
+        std::fprintf(stderr, "nyangjip_tests: %s\n", error.c_str());
+        std::exit(1);
+    }
+};
+
+const TestResources testResources;
 
 }

@@ -7,6 +7,7 @@
 #include "app/WindowLoop.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/storage/ResourceRoot.h"
 
 #include <cstdio>
 #include <exception>
@@ -26,6 +27,10 @@ int RunApp(int argc, char** argv)
     if (options.headless && !options.drive) {
         std::fprintf(stderr, "nyangjip: --headless needs --drive, which tells the game when to advance\n");
         return 2;
+    }
+    if (!ResourceRoot::Find(options.resources, error)) {
+        std::fprintf(stderr, "nyangjip: %s\n", error.c_str());
+        return 1;
     }
     if (options.seed)
         Random::InitState(*options.seed);

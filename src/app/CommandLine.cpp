@@ -46,7 +46,7 @@ bool CommandLine::Parse(const std::vector<std::string>& arguments, AppOptions& o
             options.headless = true;
             continue;
         }
-        if (argument != "--data-dir" && argument != "--seed" && argument != "--size") {
+        if (argument != "--data-dir" && argument != "--resources" && argument != "--seed" && argument != "--size") {
             error = "unknown argument " + argument;
             return false;
         }
@@ -55,12 +55,15 @@ bool CommandLine::Parse(const std::vector<std::string>& arguments, AppOptions& o
             return false;
         }
         const std::string& value = arguments[++index];
-        if (argument == "--data-dir") {
+        if (argument == "--data-dir" || argument == "--resources") {
             if (value.empty()) {
-                error = "--data-dir needs a folder";
+                error = argument + " needs a folder";
                 return false;
             }
-            options.dataDir = value;
+            if (argument == "--data-dir")
+                options.dataDir = value;
+            else
+                options.resources = value;
         } else if (argument == "--seed") {
             unsigned long long seed = 0;
             if (!ParseUnsigned(value, std::numeric_limits<uint32_t>::max(), seed)) {
@@ -78,5 +81,5 @@ bool CommandLine::Parse(const std::vector<std::string>& arguments, AppOptions& o
 
 std::string CommandLine::Usage()
 {
-    return "usage: nyangjip [--drive] [--headless] [--data-dir DIR] [--seed N] [--size WxH]";
+    return "usage: nyangjip [--drive] [--headless] [--data-dir DIR] [--resources DIR] [--seed N] [--size WxH]";
 }

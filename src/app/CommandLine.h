@@ -6,11 +6,13 @@
 #include <vector>
 
 // What the command line asks for:
-// nyangjip [--drive] [--headless] [--data-dir DIR] [--seed N] [--size WxH]
+// nyangjip [--drive] [--headless] [--data-dir DIR] [--resources DIR] [--seed N] [--size WxH]
 struct AppOptions {
     bool drive = false;
     bool headless = false;
     std::string dataDir;
+    // Empty means the resource folder beside the executable or the installed one.
+    std::string resources;
     std::optional<uint32_t> seed;
     // Zero means the backend's default size.
     int width = 0;

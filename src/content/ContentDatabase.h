@@ -72,7 +72,7 @@ struct ContentDatabase {
     CatDialgoueTable catDialgoueTable;
     // onboarding.json
     OnBoardingGuideTable onBoardingGuideTable;
-    // sounds.json: the music loop and the sound effects, paths relative to the repository root.
+    // sounds.json: the music loop and the sound effects, paths relative to the resource folder.
     std::string musicClip;
     SFXTable sfxTable;
     // colors.json

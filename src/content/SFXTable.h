@@ -5,7 +5,7 @@
 
 #include "content/ContentEnums.h"
 
-// One sound: its key and the path of its file, relative to the repository root
+// One sound: its key and the path of its file, relative to the resource folder
 // ("art/sounds/BUTTON_CLICK_SFX.wav").
 struct SFXSO {
     AudioClipEnum audioClipEnum = AudioClipEnum::CUSTOMER_COIN_SFX;

@@ -11,10 +11,11 @@ TEST(CommandLineTest, ReadsEveryOptionTogether)
 {
     AppOptions options;
     std::string error;
-    ASSERT_TRUE(CommandLine::Parse({ "--drive", "--headless", "--data-dir", "/tmp/cat save", "--seed", "4294967295", "--size", "1280x592" }, options, error)) << error;
+    ASSERT_TRUE(CommandLine::Parse({ "--drive", "--headless", "--data-dir", "/tmp/cat save", "--resources", "share/냥집", "--seed", "4294967295", "--size", "1280x592" }, options, error)) << error;
     EXPECT_TRUE(options.drive);
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.dataDir, "/tmp/cat save");
+    EXPECT_EQ(options.resources, "share/냥집");
     ASSERT_TRUE(options.seed.has_value());
     EXPECT_EQ(*options.seed, 4294967295u);
     EXPECT_EQ(options.width, 1280);
@@ -29,6 +30,7 @@ TEST(CommandLineTest, NoArgumentsMeansAWindowWithDefaults)
     EXPECT_FALSE(options.drive);
     EXPECT_FALSE(options.headless);
     EXPECT_TRUE(options.dataDir.empty());
+    EXPECT_TRUE(options.resources.empty());
     EXPECT_FALSE(options.seed.has_value());
     EXPECT_EQ(options.width, 0);
 }
@@ -52,6 +54,8 @@ TEST(CommandLineTest, RejectsBadArgumentsWithAMessageNamingThem)
         { { "--size", "99999x600" }, "99999x600" },
         { { "--data-dir", "" }, "--data-dir" },
         { { "--data-dir" }, "--data-dir needs a value" },
+        { { "--resources", "" }, "--resources needs a folder" },
+        { { "--resources" }, "--resources needs a value" },
     };
     for (const auto& line : cases) {
         AppOptions options;

@@ -8,6 +8,7 @@
 #include "cat/ItemPoolMaker.h"
 #include "cat/ItemSelector.h"
 #include "content/LoadContent.h"
+#include "platform/storage/ResourceRoot.h"
 #include "editmode/EditModeOnOffManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -40,7 +41,7 @@ namespace {
 // item library, a camera and a HUD rectangle for its gauge and bubble.
 class CatTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { content = std::make_unique<ContentDatabase>(LoadContent("content")); }
+    static void SetUpTestSuite() { content = std::make_unique<ContentDatabase>(LoadContent(ResourceRoot::File("content"))); }
     static void TearDownTestSuite() { content.reset(); }
 
     void SetUp() override

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/LoadContent.h"
+#include "platform/storage/ResourceRoot.h"
 
 namespace {
 
@@ -24,11 +25,11 @@ size_t TrashOnceOpen(const nlohmann::json& slot)
 // that can make a quest impossible: the furniture of each set and its trash.
 TEST(ContentHouseAgreement, EachSetHoldsItsFurnitureAndEnoughTrashForItsCleanQuests)
 {
-    const fs::path house = fs::path(NYANGJIP_SOURCE_DIR) / "content" / "house.json";
+    const fs::path house = ResourceRoot::File("content/house.json");
     if (!fs::exists(house)) {
         GTEST_SKIP() << "no house layout yet";
     }
-    const ContentDatabase content = LoadContent((fs::path(NYANGJIP_SOURCE_DIR) / "content").string());
+    const ContentDatabase content = LoadContent(ResourceRoot::File("content"));
     std::ifstream stream(house);
     const auto layout = nlohmann::json::parse(stream);
     int checkedSets = 0;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "content/LoadContent.h"
+#include "platform/storage/ResourceRoot.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ private:
 
 TEST(ContentProgression, EveryFurnitureAndQuestCanBeDoneWhenItsSetOpens)
 {
-    const ContentDatabase content = LoadContent((std::filesystem::path(NYANGJIP_SOURCE_DIR) / "content").string());
+    const ContentDatabase content = LoadContent(ResourceRoot::File("content"));
     Progress progress(content);
     for (int32_t set = 1; set <= 7; ++set) {
         SCOPED_TRACE("furniture set " + std::to_string(set));
@@ -168,7 +169,7 @@ TEST(ContentProgression, EveryFurnitureAndQuestCanBeDoneWhenItsSetOpens)
 // The tutorial gives 51 coins for the store step and then asks for a repair and a craft.
 TEST(ContentProgression, TheTutorialRepairAndCraftFitTheTutorialGift)
 {
-    const ContentDatabase content = LoadContent((std::filesystem::path(NYANGJIP_SOURCE_DIR) / "content").string());
+    const ContentDatabase content = LoadContent(ResourceRoot::File("content"));
     const RecipeSO* first = content.recipeTable.Get(content.furnitureSetTable.Get(1)->furnitures.front());
     int32_t price = 0;
     for (const RecipeIngredient& ingredient : first->recipeIngredients) {

@@ -8,14 +8,13 @@
 #include <nlohmann/json.hpp>
 
 #include "content/LoadContent.h"
+#include "platform/storage/ResourceRoot.h"
 
 namespace {
 
-const std::string realContent = (std::filesystem::path(NYANGJIP_SOURCE_DIR) / "content").string();
-
 const ContentDatabase& Content()
 {
-    static const ContentDatabase content = LoadContent(realContent);
+    static const ContentDatabase content = LoadContent(ResourceRoot::File("content"));
     return content;
 }
 
@@ -103,7 +102,7 @@ TEST(ContentRealFiles, LevelUpNeedsEveryQuestOfTheSetIncludingEachRepair)
 
 TEST(ContentRealFiles, NameOnlyPicturesThatTheArtManifestHolds)
 {
-    std::ifstream stream(std::filesystem::path(NYANGJIP_SOURCE_DIR) / "art" / "manifest.json");
+    std::ifstream stream(ResourceRoot::File("art/manifest.json"));
     const auto manifest = nlohmann::json::parse(stream);
     std::vector<std::string> keys;
     for (const ItemSO& item : Content().items) {

@@ -9,18 +9,17 @@
 #include "TempFolder.h"
 #include "content/LoadContent.h"
 #include "platform/Log.h"
+#include "platform/storage/ResourceRoot.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const fs::path realContent = fs::path(NYANGJIP_SOURCE_DIR) / "content";
-
 // A copy of the real content in a fresh temporary folder, removed afterwards.
 class ContentCopy {
 public:
-    ContentCopy() { fs::copy(realContent, dir, fs::copy_options::recursive); }
+    ContentCopy() { fs::copy(ResourceRoot::File("content"), dir, fs::copy_options::recursive); }
 
     json Read(const std::string& file) const
     {

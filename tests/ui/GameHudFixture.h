@@ -7,6 +7,7 @@
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/storage/ResourceRoot.h"
 #include "player/Inventory.h"
 #include "player/ItemLibrary.h"
 #include "player/LevelRewardAccepter.h"
@@ -26,7 +27,7 @@
 class GameHudFixture : public UiSceneFixture {
 protected:
     GameHudFixture()
-        : content(LoadContent(std::string(NYANGJIP_SOURCE_DIR) + "/content"))
+        : content(LoadContent(ResourceRoot::File("content")))
     {
         gameManager = scene.CreateObject("GameManager")->AddComponent<GameManager>();
         gameManager->levelExpTable = &content.levelExpTable;

@@ -2,6 +2,7 @@
 
 #include "onboarding/OnBoardManager.h"
 #include "platform/render/SpriteManifest.h"
+#include "platform/storage/ResourceRoot.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -160,7 +161,7 @@ TEST(RewardRowPicture, FitsTheBoxKeepingTheAspect)
     ASSERT_TRUE(SpriteManifest::LoadFromString(
         R"({"Wide": {"svg": "svg/ui/item_cell.svg", "size": [300, 100], "space": "ui"},
             "Tall": {"svg": "svg/ui/item_cell.svg", "size": [90, 120], "space": "ui"}})",
-        std::string(NYANGJIP_SOURCE_DIR) + "/art"));
+        ResourceRoot::File("art")));
     struct Case {
         const char* sprite;
         Vector2 expected;

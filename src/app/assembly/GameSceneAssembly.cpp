@@ -14,6 +14,7 @@
 #include "platform/render/Camera.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/render/RenderLayers.h"
+#include "platform/storage/ResourceRoot.h"
 #include "camera/CameraRig.h"
 #include "app/save/DataManager.h"
 #include "ui/popup/PopupObject.h"
@@ -94,7 +95,7 @@ void GameSceneAssembly::Build(Scene& scene, GameHost& host)
     RenderLayers::Add("GridData");
     GameObject* contentObject = scene.CreateObject("Content");
     auto* content = contentObject->AddComponent<GameContent>();
-    content->Load(std::string(NYANGJIP_SOURCE_DIR) + "/content");
+    content->Load(ResourceRoot::File("content"));
 
     GameRig rig;
     rig.scene = &scene;

@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSamples.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/storage/FileStorage.h"
+#include "platform/storage/ResourceRoot.h"
 
 #include <SDL.h>
 
@@ -85,7 +86,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path)
 
 std::shared_ptr<AudioClip> AudioClip::LoadSound(const std::string& name)
 {
-    return Load(std::string(NYANGJIP_SOURCE_DIR) + "/art/sounds/" + name + ".wav");
+    return Load(ResourceRoot::File("art/sounds/" + name + ".wav"));
 }
 
 void AudioClip::ClearCache()

@@ -16,7 +16,7 @@ public:
 
     // Nothing, and one log line, when the file is missing or unreadable.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
-    // The clip of art/sounds/<name>.wav in the game's folder.
+    // The clip of art/sounds/<name>.wav in the resource folder.
     static std::shared_ptr<AudioClip> LoadSound(const std::string& name);
     static void ClearCache();
 

@@ -1,6 +1,7 @@
 #include "platform/render/SpriteManifest.h"
 
 #include "platform/Log.h"
+#include "platform/storage/ResourceRoot.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,7 +16,7 @@ bool ReadEntry(const std::string& key, const nlohmann::json& value, const std::s
 {
     entry.key = key;
     if (value.contains("twemoji"))
-        entry.file = std::string(NYANGJIP_TWEMOJI_DIR) + "/" + value["twemoji"].get<std::string>() + ".svg";
+        entry.file = ResourceRoot::File("twemoji/" + value["twemoji"].get<std::string>() + ".svg");
     else if (value.contains("svg"))
         entry.file = artFolder + "/" + value["svg"].get<std::string>();
     else if (value.contains("png"))
@@ -45,7 +46,7 @@ std::unordered_map<std::string, SpriteEntry>& SpriteManifest::Entries()
 
 std::string SpriteManifest::DefaultPath()
 {
-    return std::string(NYANGJIP_SOURCE_DIR) + "/art/manifest.json";
+    return ResourceRoot::File("art/manifest.json");
 }
 
 bool SpriteManifest::Load(const std::string& path)

@@ -29,7 +29,7 @@ struct SpriteEntry {
 
 // The sprite manifest (art/manifest.json): each key names a Twemoji code point
 // or one of our own pictures under art/, with its size. Loaded once, lazily,
-// from the repository unless a test loads another file first.
+// from the resource folder unless a test loads another file first.
 class SpriteManifest {
 public:
     static constexpr float UiUnitsPerWorldUnit = 100.0f;

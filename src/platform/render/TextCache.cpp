@@ -1,6 +1,7 @@
 #include "platform/render/TextCache.h"
 
 #include "platform/Log.h"
+#include "platform/storage/ResourceRoot.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -11,7 +12,7 @@ namespace {
 
 std::string FontPath(FontStyle style)
 {
-    return std::string(NYANGJIP_FONT_DIR) + (style == FontStyle::Bold ? "/NanumSquareRoundB.ttf" : "/NanumSquareRoundR.ttf");
+    return ResourceRoot::File(style == FontStyle::Bold ? "fonts/NanumSquareRoundB.ttf" : "fonts/NanumSquareRoundR.ttf");
 }
 
 // The byte length of the first `count` UTF-8 characters of text.

@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/services/AdService.h"
 #include "platform/storage/FileStorage.h"
+#include "platform/storage/ResourceRoot.h"
 
 #include <nlohmann/json.hpp>
 
@@ -100,7 +101,7 @@ std::optional<ServiceSettings> ServiceSettings::Load(const std::string& path)
 
 std::string ServiceSettings::DefaultPath()
 {
-    return std::string(NYANGJIP_SOURCE_DIR) + "/content/services.json";
+    return ResourceRoot::File("content/services.json");
 }
 
 std::string ServiceSettings::EventToken(const std::string& name) const

@@ -18,7 +18,7 @@ struct ServiceSettings {
     // Nothing, and one log line naming the file and the field, when the file
     // is missing or a value is malformed.
     static std::optional<ServiceSettings> Load(const std::string& path);
-    // content/services.json of the game's folder.
+    // content/services.json in the resource folder.
     static std::string DefaultPath();
 
     // The token of a milestone; empty when the file names none.

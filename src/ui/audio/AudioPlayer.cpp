@@ -7,20 +7,9 @@
 #include "platform/Scene.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/storage/ResourceRoot.h"
 
 AudioPlayer* AudioPlayer::Instance = nullptr;
-
-namespace {
-
-// Sound paths in the table are relative to the game's folder.
-std::string ResolvePath(const std::string& path)
-{
-    if (path.empty() || path.front() == '/')
-        return path;
-    return std::string(NYANGJIP_SOURCE_DIR) + "/" + path;
-}
-
-} // namespace
 
 AudioPlayer::~AudioPlayer()
 {
@@ -90,5 +79,5 @@ std::shared_ptr<AudioClip> AudioPlayer::ClipOf(AudioClipEnum audioClipEnum) cons
         Log::Write("AudioPlayer: the sound table has no sound " + std::to_string(static_cast<int>(audioClipEnum)));
         return nullptr;
     }
-    return AudioClip::Load(ResolvePath(entry->audioClip));
+    return AudioClip::Load(ResourceRoot::File(entry->audioClip));
 }

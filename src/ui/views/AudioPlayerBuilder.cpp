@@ -7,19 +7,13 @@
 #include "platform/Scene.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/storage/ResourceRoot.h"
 #include "ui/audio/AudioPlayer.h"
 
 namespace {
 
 constexpr float MusicVolume = 0.45f;
 constexpr float SoundVolume = 0.9f;
-
-std::string InGameFolder(const std::string& path)
-{
-    if (path.empty() || path.front() == '/')
-        return path;
-    return std::string(NYANGJIP_SOURCE_DIR) + "/" + path;
-}
 
 } // namespace
 
@@ -31,7 +25,7 @@ AudioPlayer* BuildAudioPlayer(GameObject& parent, const ContentDatabase& content
     auto* player = holder->AddComponent<AudioPlayer>();
     player->table = &content.sfxTable;
     auto* music = scene.CreateObject("BGM", holder)->AddComponent<AudioSource>();
-    music->clip = AudioClip::Load(InGameFolder(content.musicClip));
+    music->clip = AudioClip::Load(ResourceRoot::File(content.musicClip));
     music->loop = true;
     music->volume = MusicVolume;
     auto* sounds = scene.CreateObject("UISound", holder)->AddComponent<AudioSource>();

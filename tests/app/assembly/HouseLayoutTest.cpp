@@ -4,6 +4,7 @@
 #include "content/ContentDatabase.h"
 #include "content/LoadContent.h"
 #include "platform/Log.h"
+#include "platform/storage/ResourceRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ const ContentDatabase& RealContent()
 {
     static ContentDatabase content = [] {
         Log::SetEcho(false);
-        return LoadContent("content");
+        return LoadContent(ResourceRoot::File("content"));
     }();
     return content;
 }
@@ -34,7 +35,7 @@ std::string ReadFile(const fs::path& path)
 
 TEST(HouseLayoutTest, TheRealHouseHoldsEverySetOfThePlanAndItsTileMaps)
 {
-    HouseLayout layout = LoadHouseLayout("content", RealContent());
+    HouseLayout layout = LoadHouseLayout(ResourceRoot::File("content"), RealContent());
     ASSERT_EQ(layout.rooms.size(), 2u);
     EXPECT_EQ(layout.rooms[0].sets.size(), 4u);
     EXPECT_EQ(layout.rooms[1].sets.size(), 3u);
@@ -65,7 +66,7 @@ TEST_P(HouseLayoutBrokenTest, NamesTheFileTheEntryAndTheField)
 {
     const BrokenHouse& broken = GetParam();
     TempFolder folder("house-layout");
-    std::string text = ReadFile("content/house.json");
+    std::string text = ReadFile(ResourceRoot::File("content/house.json"));
     size_t at = text.find(broken.find);
     ASSERT_NE(at, std::string::npos);
     text.replace(at, broken.find.size(), broken.replace);

@@ -6,6 +6,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteManifest.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/storage/ResourceRoot.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -24,7 +25,7 @@ protected:
         Log::SetEcho(false);
         SpriteManifest::LoadFromString(R"({"cat": {"twemoji": "1f408", "size": [2, 2], "space": "world"},
             "lost": {"svg": "no/such/file.svg", "size": [1, 1], "space": "world"}})",
-            NYANGJIP_SOURCE_DIR "/art");
+            ResourceRoot::File("art"));
         renderer = Renderer::CreateHeadless(480, 240);
         ASSERT_NE(renderer, nullptr);
     }
