@@ -4,17 +4,21 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Scene.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderLayers.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "camera/CamerRenderSetter.h"
 #include "camera/CameraMove.h"
 #include "camera/CameraResoultion.h"
 #include "camera/CanvasResoultion.h"
 #include "camera/PlayerInputController.h"
 #include "camera/WorldBound.h"
+#include "ui/views/ViewParts.h"
 
 namespace {
 
@@ -42,6 +46,7 @@ CameraRig BuildCameraRig(Camera& camera, GameObject& boundObject, ScreenClickRec
 
     GameObject& cameraObject = *camera.gameObject;
     CameraRig rig;
+    rig.camera = &camera;
     rig.worldBound = boundObject.AddComponent<WorldBound>();
     rig.resolution = cameraObject.AddComponent<CameraResoultion>();
     rig.renderSetter = cameraObject.AddComponent<CamerRenderSetter>();
@@ -61,4 +66,34 @@ CanvasResoultion* AddCanvasResoultion(GameObject& uiContainer, RectTransform* ca
     auto* fitter = uiContainer.AddComponent<CanvasResoultion>();
     fitter->canvasRect = canvasRect;
     return fitter;
+}
+
+CameraRig BuildGameCamera(Scene& scene, const CameraPlacement& placement, int hiddenLayers, ScreenClickReceiver* cat)
+{
+    GameObject* object = scene.CreateObject("Main Camera");
+    object->transform.localPosition = { placement.position.x, placement.position.y, -10 };
+    auto* camera = object->AddComponent<Camera>();
+    camera->orthographicSize = placement.orthographicSize;
+    camera->cullingMask = RenderLayers::Everything & ~hiddenLayers;
+
+    GameObject* bound = scene.CreateObject("HouseBound");
+    auto* collider = bound->AddComponent<BoxCollider2D>();
+    collider->size = placement.boundMax - placement.boundMin;
+    collider->offset = (placement.boundMin + placement.boundMax) * 0.5f;
+    return BuildCameraRig(*camera, *bound, cat);
+}
+
+ScreenCanvas BuildScreenCanvas(Scene& scene)
+{
+    GameObject* object = scene.CreateObject("Canvas");
+    // Children take their parent's layer: everything under the canvas is UI.
+    object->layer = RenderLayers::UI;
+    auto* canvasRect = object->AddComponent<RectTransform>();
+    object->AddComponent<Canvas>();
+    ScreenCanvas canvas;
+    canvas.screens = ViewParts::Fill(*object, "Screens");
+    AddCanvasResoultion(*canvas.screens, canvasRect);
+    canvas.hud = ViewParts::Fill(*canvas.screens, "Hud");
+    canvas.popups = ViewParts::Fill(*canvas.screens, "Popups");
+    return canvas;
 }

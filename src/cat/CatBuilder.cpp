@@ -5,11 +5,17 @@
 #include "cat/CatDialoguePlayer.h"
 #include "cat/CatItemHolder.h"
 #include "cat/DragAndGet.h"
+#include "cat/Girl.h"
 #include "cat/ItemGauge.h"
 #include "cat/ItemPoolMaker.h"
 #include "cat/ItemSelector.h"
 #include "cat/ScreenFollower.h"
 #include "content/ContentDatabase.h"
+#include "house/FurnitureSpawner.h"
+#include "house/HouseBuilder.h"
+#include "house/HouseGrid.h"
+#include "house/HouseLayout.h"
+#include "platform/render/RenderLayers.h"
 #include "platform/Scene.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/input/BoxCollider2D.h"
@@ -19,6 +25,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/Item.h"
+#include "player/Player.h"
 
 namespace {
 
@@ -132,6 +139,25 @@ CatDialoguePlayer* BuildBubble(Scene& scene, GameObject& uiParent, GameObject& c
     return player;
 }
 
+Girl* BuildGirl(GameObject& world, const ItemSO& item, Vector3 position)
+{
+    GameObject* object = world.CreateChild("Girl");
+    // She stays in view while editing, so that a tap can pick her up.
+    object->layer = RenderLayers::EditMode;
+    object->SetPosition(position);
+    auto* renderer = object->AddComponent<SpriteRenderer>();
+    renderer->sprite = item.sprite;
+    renderer->pivot = { 0.5f, 0 };
+    renderer->sortingOrder = HouseGrid::SortOrderAt(position.y);
+    auto* collider = object->AddComponent<BoxCollider2D>();
+    Vector2 size = SpriteManifest::SizeIn(item.sprite, SpriteSpace::World);
+    collider->size = size;
+    collider->offset = { 0, size.y / 2 };
+    auto* girl = object->AddComponent<Girl>();
+    girl->itemSO = &item;
+    return girl;
+}
+
 CatItemHolder* BuildHolder(Scene& scene, GameObject* parent, Vector3 position, GameObject& catObject,
     ItemPoolMaker*& pool)
 {
@@ -185,4 +211,25 @@ CatParts BuildCat(Scene& scene, GameObject* parent, const ContentDatabase& conte
     parts.catItemHolder = cat->catItemHolder = BuildHolder(scene, parent, position, *catObject, parts.itemPoolMaker);
     parts.catItemHolder->cat = cat;
     return parts;
+}
+
+HouseResidents BuildResidents(Scene& scene, const HouseParts& house, const ContentDatabase& content,
+    const HouseLayout& layout, GameObject* uiParent)
+{
+    HouseResidents residents;
+    const ItemSO* catItem = content.itemTable.Get(ItemType::Cat);
+    residents.cat = BuildCat(scene, house.world, content, StandingPosition(*house.tiles, layout.cat, *catItem), uiParent);
+    // The cat takes part in editing (it can be moved); its dropped items do not.
+    residents.cat.cat->gameObject->layer = RenderLayers::EditMode;
+    const ItemSO* girlItem = content.itemTable.Get(ItemType::Girl);
+    residents.girl = BuildGirl(*house.world, *girlItem, StandingPosition(*house.tiles, layout.girl, *girlItem));
+    return residents;
+}
+
+void ConnectResidents(const HouseResidents& residents, FurnitureSpawner& spawner, Player& player)
+{
+    spawner.cat = residents.cat.cat;
+    spawner.girl = residents.girl;
+    player.Cat = residents.cat.cat;
+    player.girl = residents.girl;
 }

@@ -10,8 +10,13 @@ class GameObject;
 class ItemGauge;
 class ItemPoolMaker;
 class ItemSelector;
+class FurnitureSpawner;
+class Girl;
+class Player;
 class Scene;
 struct ContentDatabase;
+struct HouseLayout;
+struct HouseParts;
 
 struct CatParts {
     Cat* cat = nullptr;
@@ -37,3 +42,18 @@ inline constexpr Vector2 CatItemRange { 2.4f, 0.7f };
 // when items drop.
 CatParts BuildCat(Scene& scene, GameObject* parent, const ContentDatabase& content, Vector3 position,
     GameObject* uiParent);
+
+// The house's two residents at their cells of the house layout, standing
+// among the furniture: the cat (with its gauge and bubble under uiParent) and
+// the girl. Both are drawn and can be picked up while editing; the cat's
+// dropped items are not. Call inside the scene's assembly, after the house.
+struct HouseResidents {
+    CatParts cat;
+    Girl* girl = nullptr;
+};
+HouseResidents BuildResidents(Scene& scene, const HouseParts& house, const ContentDatabase& content,
+    const HouseLayout& layout, GameObject* uiParent);
+
+// Hands the cat and the girl to the spawner that moves them to their saved
+// places and to the player, who saves where they stand.
+void ConnectResidents(const HouseResidents& residents, FurnitureSpawner& spawner, Player& player);

@@ -10,6 +10,7 @@
 #include "editmode/UI_EditModeItem.h"
 #include "editmode/UI_EditModeItemListView.h"
 #include "editmode/UI_EditModeMenuButton.h"
+#include "house/HouseBuilder.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -190,6 +191,26 @@ EditModeEnterArrow* BuildEnterArrow(GameObject& canvas)
 }
 
 } // namespace
+
+EditModeParts BuildEditModeManagers(Scene& scene)
+{
+    GameObject* object = scene.CreateObject("EditMode");
+    EditModeParts parts;
+    parts.manager = object->AddComponent<EditModeOnOffManager>();
+    parts.builder = object->AddComponent<EditModeBuilder>();
+    parts.tiles = object->AddComponent<TileDataManager>();
+    parts.manager->editModeBuilder = parts.builder;
+    parts.manager->tileDataManager = parts.tiles;
+    parts.tiles->editModeBuilder = parts.builder;
+    return parts;
+}
+
+void ConnectEditModeToHouse(const EditModeParts& editMode, const HouseParts& house)
+{
+    editMode.builder->contructionTilemap = house.construction;
+    editMode.builder->furnitureTemplate = FurnitureTemplate;
+    editMode.builder->furnitureTransform = house.furnitureHolder;
+}
 
 EditModeWorld BuildEditModeWorld(GameObject& world, EditModeOnOffManager& manager)
 {

@@ -1,15 +1,33 @@
 #pragma once
 
 class CloseEditMode;
+class EditModeBuilder;
 class EditModeEnterArrow;
 class EditModeOnOffManager;
 class EditModePreview;
 class GameObject;
 class Player;
+class Scene;
 class Tilemap;
+class TileDataManager;
 class UI_EditButtons;
 class UI_EditModeItemListView;
 class UI_EditModeMenuButton;
+struct HouseParts;
+
+// Edit mode's managers on an object "EditMode" of their own: the switch in and
+// out of edit mode, the builder that places furniture and the grid's tile
+// data, wired to each other. The house builder takes the tile data.
+struct EditModeParts {
+    EditModeOnOffManager* manager = nullptr;
+    EditModeBuilder* builder = nullptr;
+    TileDataManager* tiles = nullptr;
+};
+EditModeParts BuildEditModeManagers(Scene& scene);
+
+// Points the builder at the house's construction map, its furniture holder
+// and the house's furniture template. Call once the house has its spawner.
+void ConnectEditModeToHouse(const EditModeParts& editMode, const HouseParts& house);
 
 // The world side of edit mode: the preview tile map on the house grid that
 // shows the green and red cells, and the preview object that follows the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/assembly/HouseLayout.h"
+#include "house/HouseLayout.h"
 #include "content/ContentDatabase.h"
 #include "platform/Component.h"
 

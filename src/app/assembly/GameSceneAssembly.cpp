@@ -1,22 +1,34 @@
 #include "app/assembly/GameSceneAssembly.h"
 
 #include "app/GameHost.h"
-#include "app/assembly/CoreLinks.h"
 #include "app/assembly/FeatureLinks.h"
 #include "app/assembly/GameContent.h"
-#include "app/assembly/GameRig.h"
-#include "app/assembly/HouseAssembly.h"
+#include "app/save/DataManager.h"
+#include "buff/ADManager.h"
+#include "camera/CameraRig.h"
 #include "cat/Cat.h"
+#include "cat/CatBuilder.h"
+#include "craft/CraftBuilder.h"
+#include "craft/CraftPopupObejct.h"
 #include "editmode/EditModeOnOffManager.h"
+#include "editmode/EditModeViews.h"
+#include "house/HouseBuilder.h"
+#include "house/StageManager.h"
 #include "onboarding/OnBoardManager.h"
+#include "onboarding/TutorialBuilder.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "platform/render/Camera.h"
-#include "platform/input/BoxCollider2D.h"
-#include "platform/render/RenderLayers.h"
 #include "platform/storage/ResourceRoot.h"
-#include "camera/CameraRig.h"
-#include "app/save/DataManager.h"
+#include "player/PlayerBuilder.h"
+#include "quest/QuestBuilder.h"
+#include "reward/RewardIconBuilder.h"
+#include "state/GameManagerBuilder.h"
+#include "store/StoreBuilder.h"
+#include "store/UI_NoCoinPopup.h"
+#include "craft/UI_Info.h"
+#include "ui/UIManager.h"
+#include "ui/UiHubBuilder.h"
+#include "ui/popup/PopUpShowButton.h"
 #include "ui/popup/PopupObject.h"
 #include "ui/registry/RegisterUIObject.h"
 #include "ui/registry/UIObjectRegistry.h"
@@ -28,23 +40,84 @@ namespace {
 // The tutorial and the prologue are not part of the game yet, so the scene
 // passes every tutorial stage, as the designers' test switch does; the menu
 // shows in full from the start.
-constexpr bool SkipTutorial = true;
+constexpr TutorialStages SceneTutorial = TutorialStages::Pass;
 
-void BuildCamera(GameRig& rig)
+// What the builders hand each other, in the order they run.
+struct GameParts {
+    GameObject* managers = nullptr;
+    GameManager* gameManager = nullptr;
+    UIManager* ui = nullptr;
+    StageManager* stage = nullptr;
+    ADManager* ads = nullptr;
+    PlayerHub player;
+    CraftTracker* craftTracker = nullptr;
+    StoreManager* store = nullptr;
+    Tutorial tutorial;
+    DataManager* data = nullptr;
+    ScreenCanvas canvas;
+    EditModeParts editMode;
+    HouseParts house;
+    HouseResidents residents;
+};
+
+void BuildManagers(GameParts& parts, Scene& scene, const ContentDatabase& content)
 {
-    const HouseLayout& layout = rig.content->house;
-    GameObject* object = rig.scene->CreateObject("Main Camera");
-    object->transform.localPosition = { layout.cameraPosition.x, layout.cameraPosition.y, -10 };
-    rig.camera = object->AddComponent<Camera>();
-    rig.camera->orthographicSize = layout.cameraSize;
-    rig.camera->cullingMask = RenderLayers::Everything & ~(1 << RenderLayers::NameToLayer("GridData"));
+    parts.managers = scene.CreateObject("Managers");
+    parts.gameManager = BuildGameManager(*parts.managers, content.levelExpTable, SceneTutorial);
+    BuildItemLibrary(*parts.managers, content);
+    parts.ui = parts.managers->AddComponent<UIManager>();
+    parts.stage = parts.managers->AddComponent<StageManager>();
+    parts.ads = parts.managers->AddComponent<ADManager>();
+    parts.player = BuildPlayerHub(scene, *parts.gameManager, content.levelExpTable);
+    parts.craftTracker = BuildCraftTracker(*parts.player.object, *parts.player.player, content.intialRecipeTable);
+    BuildQuestTracker(*parts.player.object, *parts.player.player, content.questSetTable);
+    parts.store = BuildStore(scene, content.storeRows);
+    parts.tutorial = BuildTutorial(scene, *parts.gameManager);
+    parts.data = parts.managers->AddComponent<DataManager>();
+}
 
-    // The background of the house: presses that hit nothing else land here.
-    GameObject* bound = rig.scene->CreateObject("HouseBound");
-    auto* collider = bound->AddComponent<BoxCollider2D>();
-    collider->size = layout.boundMax - layout.boundMin;
-    collider->offset = (layout.boundMin + layout.boundMax) * 0.5f;
-    BuildCameraRig(*rig.camera, *bound, rig.cat);
+void BuildWorld(GameParts& parts, Scene& scene, const GameContent& game)
+{
+    parts.editMode = BuildEditModeManagers(scene);
+    parts.house = BuildHouse(scene, game.content, game.house, *parts.editMode.tiles, *parts.stage);
+    parts.residents = BuildResidents(scene, parts.house, game.content, game.house, parts.canvas.hud);
+    BuildFurnitureSpawner(parts.house);
+    ConnectResidents(parts.residents, *parts.house.spawner, *parts.player.player);
+    ConnectEditModeToHouse(parts.editMode, parts.house);
+    const HouseLayout& layout = game.house;
+    BuildGameCamera(scene, { layout.cameraPosition, layout.cameraSize, layout.boundMin, layout.boundMax },
+        parts.house.hiddenLayers, parts.residents.cat.cat);
+}
+
+void BuildScreens(GameParts& parts, Scene& scene, const ContentDatabase& content)
+{
+    GameObject& hud = *parts.canvas.hud;
+    GameObject& popups = *parts.canvas.popups;
+    UIManager& ui = *parts.ui;
+    BuildUiHub(scene, content, *parts.house.world);
+    BuildPlayerHud(
+        hud, popups, parts.player, content.levelExpTable, ui, parts.tutorial.onBoardManager, parts.stage);
+    PopUpShowButton* settings = BuildSettings(hud, popups);
+    CraftScreens craft = BuildCraftScreens(hud, popups, *parts.player.player, *parts.craftTracker, content, ui);
+    ConnectMenuButtons(*parts.tutorial.menuManager, craft.menuButton->gameObject, settings->gameObject);
+    BuildQuestAlarm(popups, ui);
+    UI_NoCoinPopup* noCoin = BuildNoCoinPopup(popups, ui);
+    BuildEditModeWorld(*parts.house.world, *parts.editMode.manager);
+    BuildEditModeUi(*parts.canvas.screens, hud, &hud, *parts.editMode.manager, *parts.player.player);
+    BuildRewardIcons(*parts.canvas.screens, ui);
+    BuildHouseScreens(popups, ui, { noCoin->gameObject, craft.infoPopup->gameObject });
+}
+
+// The save cycle gathers from and restores into these.
+void ConnectSaveCycle(const GameParts& parts)
+{
+    DataManager& data = *parts.data;
+    data.storeManager = parts.store;
+    data.onBoardManager = parts.tutorial.onBoardManager;
+    data.adManager = parts.ads;
+    data.stageManager = parts.stage;
+    data.house = parts.house.house;
+    data.catItemHolder = parts.residents.cat.catItemHolder;
 }
 
 void AddOpenPopups(Scene& scene, nlohmann::ordered_json& state)
@@ -92,23 +165,17 @@ void RegisterHooks(GameHost& host, Scene& scene)
 
 void GameSceneAssembly::Build(Scene& scene, GameHost& host)
 {
-    RenderLayers::Add("GridData");
-    GameObject* contentObject = scene.CreateObject("Content");
-    auto* content = contentObject->AddComponent<GameContent>();
-    content->Load(ResourceRoot::File("content"));
+    auto* game = scene.CreateObject("Content")->AddComponent<GameContent>();
+    game->Load(ResourceRoot::File("content"));
 
-    GameRig rig;
-    rig.scene = &scene;
-    rig.content = content;
+    GameParts parts;
     scene.BeginAssembly();
-    BuildManagers(rig, SkipTutorial);
-    LinkCoreToFeatures(rig);
-    BuildCanvas(rig);
-    BuildHouse(rig);
-    BuildCamera(rig);
-    BuildUi(rig);
-    BuildHouseUi(rig);
+    BuildManagers(parts, scene, game->content);
+    parts.canvas = BuildScreenCanvas(scene);
+    BuildWorld(parts, scene, *game);
+    BuildScreens(parts, scene, game->content);
     LinkFeatures(scene.Root());
+    ConnectSaveCycle(parts);
     scene.EndAssembly();
     RegisterHooks(host, scene);
 }

@@ -49,8 +49,6 @@
 #include "player/Player.h"
 #include "player/PlayerResource.h"
 #include "quest/PlayerQuestTracker.h"
-#include "app/assembly/CoreLinks.h"
-#include "app/assembly/GameRig.h"
 #include "app/assembly/FeatureLinks.h"
 #include "app/save/DataManager.h"
 #include "state/GameManager.h"
@@ -405,17 +403,14 @@ private:
         cat->catItemHolder = holder;
     }
 
-    // As the game scene links them: the tutorial decision, rewards and quest reports.
+    // As the game's builders link them: the tutorial decision, rewards and quest reports.
     void LinkCore()
     {
-        GameRig rig;
-        rig.gameManager = game;
-        rig.player = player;
-        rig.onBoardManager = onBoard;
-        rig.prologuePage = prologue;
-        rig.craftTracker = crafts;
-        rig.questTracker = quests;
-        LinkCoreToFeatures(rig);
+        game->onBoardManager = onBoard;
+        game->player = player;
+        onBoard->prologuePage = prologue;
+        player->craftUnlocks = crafts;
+        player->questProgress = quests;
     }
 
     void BuildManagers()

@@ -1,4 +1,4 @@
-#include "app/assembly/HouseLayout.h"
+#include "house/HouseLayout.h"
 
 #include "TempFolder.h"
 #include "content/ContentDatabase.h"

@@ -1,12 +1,6 @@
-#include "app/assembly/GameContent.h"
-#include "app/assembly/GameRig.h"
-#include "app/assembly/HouseAssembly.h"
+#include "house/HouseBuilder.h"
 
-#include "cat/Cat.h"
-#include "cat/CatBuilder.h"
-#include "cat/CatItemHolder.h"
-#include "cat/Girl.h"
-#include "content/ItemTableSO.h"
+#include "content/ContentDatabase.h"
 #include "house/BrokenFurniture.h"
 #include "house/ChallengeFurniture.h"
 #include "house/ChallengeFurnitureBuilder.h"
@@ -15,6 +9,7 @@
 #include "house/FurnitureSpawner.h"
 #include "house/House.h"
 #include "house/HouseGrid.h"
+#include "house/HouseLayout.h"
 #include "house/HouseViews.h"
 #include "house/Room.h"
 #include "house/Set.h"
@@ -27,8 +22,6 @@
 #include "house/UI_SetLockAlarm.h"
 #include "house/WallAndFloor.h"
 #include "house/WallBuilder.h"
-#include "editmode/EditModeBuilder.h"
-#include "editmode/EditModeOnOffManager.h"
 #include "interior/TileDataManager.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -40,9 +33,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Tilemap.h"
 #include "platform/ui/Button.h"
-#include "player/Player.h"
-#include "app/save/DataManager.h"
-#include "craft/UI_Info.h"
 #include "ui/UIManager.h"
 #include "ui/popup/PopupObject.h"
 #include "ui/registry/RegisterUIObject.h"
@@ -193,32 +183,18 @@ SpriteRenderer* StylePicture(GameObject& parent, const std::string& name, const 
     return renderer;
 }
 
-void FurnitureTemplate(GameObject& object)
-{
-    object.layer = RenderLayers::EditMode;
-    auto* renderer = object.AddComponent<SpriteRenderer>();
-    renderer->pivot = { 0.5f, 0 };
-    object.AddComponent<BoxCollider2D>();
-    object.AddComponent<Furniture>()->spriteRenderer = renderer;
-}
-
 struct HouseBuild {
-    GameRig& rig;
+    const ContentDatabase& content;
+    const HouseLayout& layout;
     TileDataManager& tiles;
+    StageManager& stage;
     House& house;
     bool firstCleanButton = true;
     bool firstRepairButton = true;
 
     Vector3 CellPosition(Vector3Int cell) const { return tiles.CellInGameGridToWorld(cell); }
 
-    // Where an item standing on the anchor cell is placed: the bottom centre of its footprint.
-    Vector3 ItemPosition(Vector3Int anchor, const ItemSO& item) const
-    {
-        Vector3 position = CellPosition(anchor);
-        if (item.Size.x & 1)
-            position.x += 0.25f;
-        return position;
-    }
+    Vector3 ItemPosition(Vector3Int anchor, const ItemSO& item) const { return StandingPosition(tiles, anchor, item); }
 
     TrashManager* BuildTrash(GameObject& slotObject, const SlotLayout& slot)
     {
@@ -349,35 +325,35 @@ struct HouseBuild {
         return furniture;
     }
 
-    void BuildRoom(GameObject& world, const RoomLayout& layout)
+    void BuildRoom(GameObject& world, const RoomLayout& roomLayout)
     {
-        GameObject* object = world.CreateChild(std::string(EnumToName(layout.roomType)));
+        GameObject* object = world.CreateChild(std::string(EnumToName(roomLayout.roomType)));
         auto* room = object->AddComponent<Room>();
-        room->roomType = layout.roomType;
-        room->isActivated = layout.isActivated;
-        room->roomSize = layout.roomSize;
+        room->roomType = roomLayout.roomType;
+        room->isActivated = roomLayout.isActivated;
+        room->roomSize = roomLayout.roomSize;
         GameObject* anchor = object->CreateChild("Anchor");
-        anchor->SetPosition(CellPosition(layout.anchor));
+        anchor->SetPosition(CellPosition(roomLayout.anchor));
         room->anchor = anchor;
-        ::WallAndFloor* styles = BuildWallAndFloor(*object, layout);
-        for (const auto& setLayout : layout.sets) {
+        ::WallAndFloor* styles = BuildWallAndFloor(*object, roomLayout);
+        for (const auto& setLayout : roomLayout.sets) {
             Set set;
             set.setNumber = setLayout.setNumber;
             set.requiredLevel = setLayout.requiredLevel;
-            set.setQuest = rig.content->content.questSetTable.Get(setLayout.setQuest);
+            set.setQuest = content.questSetTable.Get(setLayout.setQuest);
             for (const auto& slot : setLayout.furnitures)
                 set.furnitures.push_back({ slot.id, BuildSlot(*object, slot, styles) });
             room->setContainer.push_back(std::move(set));
         }
-        if (layout.hasLockCover) {
+        if (roomLayout.hasLockCover) {
             GameObject* cover = object->CreateChild("LockState");
-            Vector3 position = CellPosition(layout.lockCoverAt);
+            Vector3 position = CellPosition(roomLayout.lockCoverAt);
             cover->SetPosition(position);
-            AddSprite(*cover, layout.lockCoverSprite, 30000);
+            AddSprite(*cover, roomLayout.lockCoverSprite, 30000);
             room->LockState = cover;
         }
-        house.roomContainer.push_back({ layout.roomType, room });
-        rig.stageManager->rooms.push_back(room);
+        house.roomContainer.push_back({ roomLayout.roomType, room });
+        stage.rooms.push_back(room);
     }
 
     // Rows of floor cells counted up from the anchor row of a column.
@@ -385,28 +361,28 @@ struct HouseBuild {
     {
         int floorRows = 0;
         for (int row = 0; row < rows; ++row) {
-            if (rig.content->house.construction.At({ column, fromRow + row, 0 }) == TileType::Floor)
+            if (layout.construction.At({ column, fromRow + row, 0 }) == TileType::Floor)
                 ++floorRows;
         }
         return floorRows;
     }
 
-    ::WallAndFloor* BuildWallAndFloor(GameObject& roomObject, const RoomLayout& layout)
+    ::WallAndFloor* BuildWallAndFloor(GameObject& roomObject, const RoomLayout& room)
     {
-        const float cell = rig.content->house.cellSize;
-        Vector3 corner = CellPosition(layout.anchor);
-        int floorRows = FloorRows(layout.anchor.x, layout.anchor.y, layout.roomSize.y);
-        float width = layout.roomSize.x * cell;
+        const float cell = layout.cellSize;
+        Vector3 corner = CellPosition(room.anchor);
+        int floorRows = FloorRows(room.anchor.x, room.anchor.y, room.roomSize.y);
+        float width = room.roomSize.x * cell;
         float floorHeight = floorRows * cell;
-        float wallHeight = (layout.roomSize.y - floorRows) * cell;
+        float wallHeight = (room.roomSize.y - floorRows) * cell;
         GameObject* object = roomObject.CreateChild("WallAndFloor");
         auto* wallAndFloor = object->AddComponent<WallAndFloor>();
-        wallAndFloor->roomType = layout.roomType;
-        wallAndFloor->floor = StylePicture(*object, "Floor", layout.floorSprite, { corner.x, corner.y }, { width, floorHeight });
-        wallAndFloor->wall = StylePicture(*object, "Wall", layout.wallSprite, { corner.x, corner.y + floorHeight }, { width, wallHeight });
-        if (layout.hasCorridor)
+        wallAndFloor->roomType = room.roomType;
+        wallAndFloor->floor = StylePicture(*object, "Floor", room.floorSprite, { corner.x, corner.y }, { width, floorHeight });
+        wallAndFloor->wall = StylePicture(*object, "Wall", room.wallSprite, { corner.x, corner.y + floorHeight }, { width, wallHeight });
+        if (room.hasCorridor)
             BuildCorridor(*object, *wallAndFloor);
-        house.wallAndFloorContainer.push_back({ layout.roomType, wallAndFloor });
+        house.wallAndFloorContainer.push_back({ room.roomType, wallAndFloor });
         return wallAndFloor;
     }
 
@@ -414,7 +390,6 @@ struct HouseBuild {
     // walls and floor follow that room's styles.
     void BuildCorridor(GameObject& parent, ::WallAndFloor& wallAndFloor)
     {
-        const HouseLayout& layout = rig.content->house;
         Vector3 corner = CellPosition({ layout.corridorFrom, layout.construction.origin.y, 0 });
         float width = (layout.corridorTo - layout.corridorFrom) * layout.cellSize;
         int floorRows = FloorRows(layout.corridorFrom, layout.construction.origin.y, layout.construction.Height());
@@ -426,116 +401,90 @@ struct HouseBuild {
             { corner.x, corner.y + floorHeight }, { width, wallHeight });
     }
 
-    void BuildFurnitureSpawner(GameObject& world)
-    {
-        GameObject* holder = world.CreateChild("Furnitures");
-        auto* spawner = holder->AddComponent<FurnitureSpawner>();
-        spawner->furnitureTemplate = FurnitureTemplate;
-        spawner->FurnitureHolder = holder;
-        spawner->cat = rig.cat;
-        spawner->girl = rig.girl;
-        rig.editModeBuilder->furnitureTemplate = FurnitureTemplate;
-        rig.editModeBuilder->furnitureTransform = holder;
-    }
-
-    Girl* BuildGirl(GameObject& world)
-    {
-        const ItemSO* item = rig.content->content.itemTable.Get(ItemType::Girl);
-        GameObject* object = world.CreateChild("Girl");
-        // She stays in view while editing, so that a tap can pick her up.
-        object->layer = RenderLayers::EditMode;
-        Vector3 position = ItemPosition(rig.content->house.girl, *item);
-        object->SetPosition(position);
-        AddSprite(*object, item->sprite, SortOrderAt(position.y));
-        auto* collider = object->AddComponent<BoxCollider2D>();
-        Vector2 size = SpriteManifest::SizeIn(item->sprite, SpriteSpace::World);
-        collider->size = size;
-        collider->offset = { 0, size.y / 2 };
-        auto* girl = object->AddComponent<Girl>();
-        girl->itemSO = item;
-        return girl;
-    }
 };
 
-void BuildGrid(GameRig& rig, GameObject& world)
+// The tile maps on the house's grid: data that the placement checks read,
+// drawn by no camera (the rooms' pictures show the house).
+void BuildGrid(HouseParts& parts, const HouseLayout& layout, TileDataManager& tiles)
 {
-    const HouseLayout& layout = rig.content->house;
-    GameObject* gridObject = world.CreateChild("Grid");
-    auto* grid = gridObject->AddComponent<Grid>();
-    grid->cellSize = { layout.cellSize, layout.cellSize, 1 };
-    GameObject* editObject = rig.scene->CreateObject("EditMode");
-    rig.editMode = editObject->AddComponent<EditModeOnOffManager>();
-    rig.editModeBuilder = editObject->AddComponent<EditModeBuilder>();
-    rig.tileDataManager = editObject->AddComponent<TileDataManager>();
-    rig.editMode->editModeBuilder = rig.editModeBuilder;
-    rig.editMode->tileDataManager = rig.tileDataManager;
-    rig.editModeBuilder->contructionTilemap = BuildTilemap(*gridObject, "Construction", layout.construction, grid);
-    rig.tileDataManager->gridLayout = grid;
-    rig.tileDataManager->editModeBuilder = rig.editModeBuilder;
-    rig.tileDataManager->inactiveTilemap = BuildTilemap(*gridObject, "Inactive", layout.inactive, grid);
-    // The data maps are not drawn: the rooms' pictures show the house.
-    int dataLayer = RenderLayers::NameToLayer("GridData");
-    rig.editModeBuilder->contructionTilemap->gameObject->layer = dataLayer;
-    rig.tileDataManager->inactiveTilemap->gameObject->layer = dataLayer;
+    GameObject* gridObject = parts.world->CreateChild("Grid");
+    parts.grid = gridObject->AddComponent<Grid>();
+    parts.grid->cellSize = { layout.cellSize, layout.cellSize, 1 };
+    parts.construction = BuildTilemap(*gridObject, "Construction", layout.construction, parts.grid);
+    tiles.gridLayout = parts.grid;
+    tiles.inactiveTilemap = BuildTilemap(*gridObject, "Inactive", layout.inactive, parts.grid);
+    parts.inactive = tiles.inactiveTilemap;
+    int dataLayer = RenderLayers::Add(GridDataLayer);
+    parts.construction->gameObject->layer = dataLayer;
+    parts.inactive->gameObject->layer = dataLayer;
+    parts.hiddenLayers = 1 << dataLayer;
 }
-
-}
-
-void BuildHouse(GameRig& rig)
-{
-    GameObject* world = rig.scene->CreateObject("House");
-    rig.world = world;
-    BuildGrid(rig, *world);
-    rig.house = world->AddComponent<House>();
-    HouseBuild build { rig, *rig.tileDataManager, *rig.house };
-    for (const auto& room : rig.content->house.rooms)
-        build.BuildRoom(*world, room);
-    const ItemSO* catItem = rig.content->content.itemTable.Get(ItemType::Cat);
-    CatParts cat = BuildCat(*rig.scene, world, rig.content->content,
-        build.ItemPosition(rig.content->house.cat, *catItem), rig.hud);
-    rig.cat = cat.cat;
-    // The cat takes part in editing (it can be moved); its dropped items do not.
-    rig.cat->gameObject->layer = RenderLayers::EditMode;
-    rig.catItemHolder = cat.catItemHolder;
-    rig.girl = build.BuildGirl(*world);
-    build.BuildFurnitureSpawner(*world);
-    rig.player->Cat = rig.cat;
-    rig.player->girl = rig.girl;
-    rig.dataManager->house = rig.house;
-    rig.dataManager->catItemHolder = rig.catItemHolder;
-}
-
-namespace {
 
 // The house's screens go with the other popups, beneath those that may open
 // over them: the missing-coins popup over the cleaning popup and the repair
 // dialogue, the item information over the repair dialogue's rows.
-GameObject& PopupLayer(GameRig& rig)
-{
-    GameObject* layer = rig.canvas->Find("Popups");
-    return layer ? *layer : *rig.canvas;
-}
-
-void PutBeneathSharedPopups(GameObject& layer, std::initializer_list<GameObject*> screens)
+int FirstSharedIndex(GameObject& layer, std::initializer_list<GameObject*> sharedPopups)
 {
     int index = static_cast<int>(layer.Children().size());
-    for (const auto& child : layer.Children()) {
-        if (child->name == "NoCoinPopup" || child->GetComponentInChildren<UI_Info>(true))
-            index = std::min(index, child->SiblingIndex());
+    for (GameObject* popup : sharedPopups) {
+        while (popup && popup->Parent() != &layer)
+            popup = popup->Parent();
+        if (popup)
+            index = std::min(index, popup->SiblingIndex());
     }
-    for (GameObject* screen : screens)
-        screen->SetSiblingIndex(index++);
+    return index;
 }
 
 }
 
-void BuildHouseUi(GameRig& rig)
+Vector3 StandingPosition(const TileDataManager& tiles, Vector3Int anchor, const ItemSO& item)
 {
-    UIManager& ui = *rig.uiManager;
-    GameObject& layer = PopupLayer(rig);
-    ui.UI_SetLockAlarm = BuildSetLockAlarm(layer);
-    ui.UI_CleanTrash = BuildCleanTrashPopup(layer);
-    ui.UI_FurnitureBuild = BuildFurnitureBuildPopup(layer);
-    PutBeneathSharedPopups(layer, { ui.UI_FurnitureBuild->gameObject, ui.UI_FurnitureBuild->popup->gameObject,
-        ui.UI_CleanTrash->gameObject, ui.UI_SetLockAlarm->gameObject });
+    Vector3 position = tiles.CellInGameGridToWorld(anchor);
+    if (item.Size.x & 1)
+        position.x += 0.25f;
+    return position;
+}
+
+void FurnitureTemplate(GameObject& object)
+{
+    object.layer = RenderLayers::EditMode;
+    auto* renderer = object.AddComponent<SpriteRenderer>();
+    renderer->pivot = { 0.5f, 0 };
+    object.AddComponent<BoxCollider2D>();
+    object.AddComponent<Furniture>()->spriteRenderer = renderer;
+}
+
+HouseParts BuildHouse(Scene& scene, const ContentDatabase& content, const HouseLayout& layout, TileDataManager& tiles,
+    StageManager& stage)
+{
+    HouseParts parts;
+    parts.world = scene.CreateObject("House");
+    parts.tiles = &tiles;
+    BuildGrid(parts, layout, tiles);
+    parts.house = parts.world->AddComponent<House>();
+    HouseBuild build { content, layout, tiles, stage, *parts.house };
+    for (const auto& room : layout.rooms)
+        build.BuildRoom(*parts.world, room);
+    return parts;
+}
+
+FurnitureSpawner* BuildFurnitureSpawner(HouseParts& house)
+{
+    GameObject* holder = house.world->CreateChild("Furnitures");
+    house.furnitureHolder = holder;
+    house.spawner = holder->AddComponent<FurnitureSpawner>();
+    house.spawner->furnitureTemplate = FurnitureTemplate;
+    house.spawner->FurnitureHolder = holder;
+    return house.spawner;
+}
+
+void BuildHouseScreens(GameObject& popupLayer, UIManager& ui, std::initializer_list<GameObject*> sharedPopups)
+{
+    ui.UI_SetLockAlarm = BuildSetLockAlarm(popupLayer);
+    ui.UI_CleanTrash = BuildCleanTrashPopup(popupLayer);
+    ui.UI_FurnitureBuild = BuildFurnitureBuildPopup(popupLayer);
+    int index = FirstSharedIndex(popupLayer, sharedPopups);
+    for (GameObject* screen : { ui.UI_FurnitureBuild->gameObject, ui.UI_FurnitureBuild->popup->gameObject,
+             ui.UI_CleanTrash->gameObject, ui.UI_SetLockAlarm->gameObject })
+        screen->SetSiblingIndex(index++);
 }

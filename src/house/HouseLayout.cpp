@@ -1,4 +1,4 @@
-#include "app/assembly/HouseLayout.h"
+#include "house/HouseLayout.h"
 
 #include "content/ContentDatabase.h"
 #include "content/ContentJson.h"

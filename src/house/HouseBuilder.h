@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/Math.h"
+
+#include <initializer_list>
+
+class FurnitureSpawner;
+class GameObject;
+class Grid;
+class House;
+class Scene;
+class StageManager;
+class Tilemap;
+class TileDataManager;
+class UIManager;
+struct ContentDatabase;
+struct HouseLayout;
+struct ItemSO;
+
+// The render layer of the house's data maps, which no camera draws.
+inline constexpr const char* GridDataLayer = "GridData";
+
+struct HouseParts {
+    // The root "House": the grid, the rooms and, once built, whoever lives there.
+    GameObject* world = nullptr;
+    Grid* grid = nullptr;
+    Tilemap* construction = nullptr;
+    Tilemap* inactive = nullptr;
+    TileDataManager* tiles = nullptr;
+    House* house = nullptr;
+    FurnitureSpawner* spawner = nullptr;
+    GameObject* furnitureHolder = nullptr;
+    // The render layers a camera leaves out: the data maps.
+    int hiddenLayers = 0;
+};
+
+// Builds the house as content/house.json lays it out: the grid with its
+// construction and inactive maps (handed to tiles), the rooms with their walls
+// and floors, sets and slots (each with its trash, broken piece, builder,
+// world buttons and lock), and the lock covers. The rooms are added to stage.
+// Call inside the scene's assembly.
+HouseParts BuildHouse(Scene& scene, const ContentDatabase& content, const HouseLayout& layout, TileDataManager& tiles,
+    StageManager& stage);
+
+// Where an item standing on the anchor cell is placed: the bottom centre of its footprint.
+Vector3 StandingPosition(const TileDataManager& tiles, Vector3Int anchor, const ItemSO& item);
+
+// A piece of furniture as the house places one: its picture with the pivot at
+// its feet, a collider and the Furniture component, drawn while editing.
+void FurnitureTemplate(GameObject& object);
+
+// The holder of placed furniture, with the spawner that puts the saved
+// decorations back at start. Build it after the cat and the girl, so that it
+// is the house's last child; they connect themselves to the spawner.
+FurnitureSpawner* BuildFurnitureSpawner(HouseParts& house);
+
+// The house's screens on the popup layer (lock notice, cleaning popup, repair
+// dialogue), wired into the UI hub and put beneath the shared popups that may
+// open over them (each given by an object on the layer or inside one). Call
+// inside the scene's assembly, after the UI object registry, so that it
+// collects their keys.
+void BuildHouseScreens(GameObject& popupLayer, UIManager& ui, std::initializer_list<GameObject*> sharedPopups);

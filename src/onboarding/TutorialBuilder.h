@@ -1,0 +1,23 @@
+#pragma once
+
+class GameManager;
+class GameObject;
+class MenuManager;
+class OnBoardManager;
+class ProloguePage;
+class Scene;
+
+// The tutorial on an object "OnBoarding" of its own: its manager with one
+// stage object per tutorial step (in the order the save file lists them), the
+// menu it reveals step by step and the prologue page; the game's settings
+// hand their resume decision to it.
+struct Tutorial {
+    OnBoardManager* onBoardManager = nullptr;
+    MenuManager* menuManager = nullptr;
+    ProloguePage* prologuePage = nullptr;
+};
+Tutorial BuildTutorial(Scene& scene, GameManager& gameManager);
+
+// The menu buttons the tutorial reveals: the craft button at its step, the
+// settings button with the other menus.
+void ConnectMenuButtons(MenuManager& menu, GameObject* craftButton, GameObject* settingsButton);
