@@ -3,24 +3,29 @@
 #include <deque>
 #include <string>
 
+#include "content/ContentDatabase.h"
 #include "content/ItemSO.h"
-#include "content/LevelExpTable.h"
+#include "craft/CraftBuilder.h"
 #include "craft/CraftTracker.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "player/Inventory.h"
 #include "player/Player.h"
+#include "player/PlayerBuilder.h"
 #include "player/PlayerResource.h"
 #include "quest/PlayerQuestTracker.h"
+#include "quest/QuestBuilder.h"
 #include "state/GameManager.h"
+#include "state/GameManagerBuilder.h"
 
-// The player hub as the scene wires it: the settings singleton, the player and
-// its four parts, with a small level table (thresholds 50, 100, 100, ...) and
-// item definitions made on demand.
+// The player hub as the scene builds it: the settings singleton, the player and
+// its parts, over small content: a level table (thresholds 50, 100, 100, ...),
+// no quest sets or first recipes, and item definitions made on demand.
 struct PlayerFixture {
     Scene scene;
-    LevelExpTable levels;
+    ContentDatabase content;
+    LevelExpTable& levels = content.levelExpTable;
     std::deque<ItemSO> items;
     GameManager* gameManager = nullptr;
     Player* player = nullptr;
@@ -36,20 +41,13 @@ struct PlayerFixture {
         for (int level = 1; level <= 8; ++level)
             levels.Table.push_back({ level, level == 1 ? 50 : 100, {}, {}, {} });
         scene.BeginAssembly();
-        gameManager = scene.CreateObject("GameManager")->AddComponent<GameManager>();
-        gameManager->levelExpTable = &levels;
-        GameObject* hub = scene.CreateObject("Player");
-        player = hub->AddComponent<Player>();
-        inventory = hub->AddComponent<Inventory>();
-        resource = hub->AddComponent<PlayerResource>();
-        craftTracker = hub->AddComponent<CraftTracker>();
-        questTracker = hub->AddComponent<PlayerQuestTracker>();
-        player->inventory = inventory;
-        player->playerResource = resource;
-        player->craftTracker = craftTracker;
-        player->playerQuestTracker = questTracker;
-        player->craftUnlocks = craftTracker;
-        player->questProgress = questTracker;
+        gameManager = BuildGameManager(*scene.CreateObject("GameManager"), levels, TutorialStages::Play);
+        PlayerHub hub = BuildPlayerHub(scene, *gameManager, levels);
+        player = hub.player;
+        inventory = hub.inventory;
+        resource = hub.resource;
+        craftTracker = BuildCraftTracker(*hub.object, *player, content.intialRecipeTable);
+        questTracker = BuildQuestTracker(*hub.object, *player, content.questSetTable);
         scene.EndAssembly();
     }
 

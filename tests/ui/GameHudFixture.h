@@ -3,6 +3,7 @@
 #include "UiSceneFixture.h"
 
 #include "content/LoadContent.h"
+#include "craft/CraftBuilder.h"
 #include "craft/CraftTracker.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/audio/AudioClip.h"
@@ -12,9 +13,12 @@
 #include "player/ItemLibrary.h"
 #include "player/LevelRewardAccepter.h"
 #include "player/Player.h"
+#include "player/PlayerBuilder.h"
 #include "player/PlayerResource.h"
 #include "quest/PlayerQuestTracker.h"
+#include "quest/QuestBuilder.h"
 #include "state/GameManager.h"
+#include "state/GameManagerBuilder.h"
 #include "ui/UIManager.h"
 #include "ui/audio/AudioPlayer.h"
 #include "ui/views/AudioPlayerBuilder.h"
@@ -22,32 +26,21 @@
 #include <string>
 
 // The game's own content and the hubs the views follow: settings, player,
-// item library, UI hub and audio player, wired as the game scene wires them.
+// item library, UI hub and audio player, built by the game scene's builders.
 // Tests build their views on the canvas, then call Assemble.
 class GameHudFixture : public UiSceneFixture {
 protected:
     GameHudFixture()
         : content(LoadContent(ResourceRoot::File("content")))
     {
-        gameManager = scene.CreateObject("GameManager")->AddComponent<GameManager>();
-        gameManager->levelExpTable = &content.levelExpTable;
-        gameManager->DebugOnBoardPass = true;
-        GameObject* hub = scene.CreateObject("Player");
-        player = hub->AddComponent<Player>();
-        resource = hub->AddComponent<PlayerResource>();
-        player->playerResource = resource;
-        player->inventory = hub->AddComponent<Inventory>();
-        player->craftTracker = hub->AddComponent<CraftTracker>();
-        player->playerQuestTracker = hub->AddComponent<PlayerQuestTracker>();
-        player->craftUnlocks = player->craftTracker;
-        player->questProgress = player->playerQuestTracker;
-        accepter = hub->AddComponent<LevelRewardAccepter>();
-        accepter->levelExpTable = &content.levelExpTable;
-        auto* library = scene.CreateObject("ItemLibrary")->AddComponent<ItemLibrary>();
-        library->itemTable = &content.itemTable;
-        library->recipTable = &content.recipeTable;
-        library->ui_ImageTable = &content.uiImageTable;
-        library->craftTableTextTable = &content.craftTableTextTable;
+        gameManager = BuildGameManager(*scene.CreateObject("GameManager"), content.levelExpTable, TutorialStages::Pass);
+        PlayerHub hub = BuildPlayerHub(scene, *gameManager, content.levelExpTable);
+        player = hub.player;
+        resource = hub.resource;
+        accepter = hub.levelRewardAccepter;
+        BuildCraftTracker(*hub.object, *player, content.intialRecipeTable);
+        BuildQuestTracker(*hub.object, *player, content.questSetTable);
+        BuildItemLibrary(*scene.CreateObject("ItemLibrary"), content);
         uiManager = scene.CreateObject("UIManager")->AddComponent<UIManager>();
         audio = BuildAudioPlayer(scene.Root(), content);
     }
