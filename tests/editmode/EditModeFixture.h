@@ -3,11 +3,16 @@
 #include <deque>
 #include <string>
 
+#include "content/ContentDatabase.h"
 #include "content/ItemSO.h"
 #include "house/Furniture.h"
+#include "house/HouseBuilder.h"
+#include "house/HouseLayout.h"
+#include "house/StageManager.h"
 #include "editmode/EditModeBuilder.h"
 #include "editmode/EditModeOnOffManager.h"
 #include "editmode/EditModePreview.h"
+#include "editmode/EditModeViews.h"
 #include "interior/TileDataManager.h"
 #include "editmode/UI_EditButtons.h"
 #include "platform/GameObject.h"
@@ -22,14 +27,19 @@
 #include "platform/render/Tilemap.h"
 #include "player/Inventory.h"
 #include "player/Player.h"
+#include "player/PlayerBuilder.h"
 #include "state/GameManager.h"
+#include "state/GameManagerBuilder.h"
 
 // A small house for edit mode: half-unit cells from the origin, a floor of
 // rows 0 to 3 and a wall of rows 4 and 5 over columns 0 to 9, of which
-// columns 8 and 9 still belong to a locked room. A camera looks at it, and
-// the preview, the builder and the edit buttons are wired as the scene does.
+// columns 8 and 9 still belong to a locked room. A camera looks at it; the
+// house, edit mode and its preview are built by the game's builders, the edit
+// buttons are wired as the scene wires them.
 struct EditModeFixture {
     Scene scene;
+    ContentDatabase content;
+    HouseLayout layout;
     std::deque<ItemSO> items;
     GameManager* gameManager = nullptr;
     Player* player = nullptr;
@@ -50,11 +60,10 @@ struct EditModeFixture {
         Log::Clear();
         Screen::Set(800, 400);
         scene.BeginAssembly();
-        gameManager = scene.CreateObject("GameManager")->AddComponent<GameManager>();
-        GameObject* hub = scene.CreateObject("Player");
-        player = hub->AddComponent<Player>();
-        inventory = hub->AddComponent<Inventory>();
-        player->inventory = inventory;
+        gameManager = BuildGameManager(*scene.CreateObject("GameManager"), content.levelExpTable, TutorialStages::Play);
+        PlayerHub hub = BuildPlayerHub(scene, *gameManager, content.levelExpTable);
+        player = hub.player;
+        inventory = hub.inventory;
         GameObject* cameraObject = scene.CreateObject("Camera");
         cameraObject->transform.localPosition = { 2.5f, 1.5f, -10 };
         camera = cameraObject->AddComponent<Camera>();
@@ -120,55 +129,32 @@ struct EditModeFixture {
 private:
     void BuildGrid()
     {
-        GameObject* gridObject = scene.CreateObject("Grid");
-        Grid* grid = gridObject->AddComponent<Grid>();
-        construction = gridObject->CreateChild("Construction")->AddComponent<Tilemap>();
-        inactive = gridObject->CreateChild("Inactive")->AddComponent<Tilemap>();
-        previewTiles = gridObject->CreateChild("Preview")->AddComponent<Tilemap>();
-        for (int x = 0; x < 10; ++x) {
-            for (int y = 0; y < 6; ++y) {
-                construction->SetTile({ x, y, 0 }, y < 4 ? "floor" : "wall");
-                if (x >= 8)
-                    inactive->SetTile({ x, y, 0 }, "inactive");
-            }
-        }
-        GameObject* editObject = scene.CreateObject("EditMode");
-        editMode = editObject->AddComponent<EditModeOnOffManager>();
-        builder = editObject->AddComponent<EditModeBuilder>();
-        tiles = editObject->AddComponent<TileDataManager>();
-        builder->contructionTilemap = construction;
-        tiles->gridLayout = grid;
-        tiles->editModeBuilder = builder;
-        tiles->inactiveTilemap = inactive;
+        layout.construction.rows = { "WWWWWWWWWW", "WWWWWWWWWW", "FFFFFFFFFF", "FFFFFFFFFF", "FFFFFFFFFF",
+            "FFFFFFFFFF" };
+        layout.inactive.rows = std::vector<std::string>(6, "........II");
+        EditModeParts parts = BuildEditModeManagers(scene);
+        editMode = parts.manager;
+        builder = parts.builder;
+        tiles = parts.tiles;
         tiles->tileDatas = { { { "floor" }, TileType::Floor }, { { "wall" }, TileType::Wall },
             { { "inactive" }, TileType::Inactive } };
-        editMode->editModeBuilder = builder;
-        editMode->tileDataManager = tiles;
-        builder->furnitureTransform = scene.CreateObject("Furnitures");
-        builder->furnitureTemplate = [](GameObject& object) {
-            object.layer = RenderLayers::EditMode;
-            object.AddComponent<SpriteRenderer>()->pivot = { 0.5f, 0 };
-            object.AddComponent<BoxCollider2D>();
-            object.AddComponent<Furniture>();
-        };
+        auto* stage = scene.CreateObject("Stage")->AddComponent<StageManager>();
+        world = BuildHouse(scene, content, layout, *tiles, *stage);
+        BuildFurnitureSpawner(world);
+        ConnectEditModeToHouse(parts, world);
+        construction = world.construction;
+        inactive = world.inactive;
     }
 
     void BuildPreview()
     {
-        GameObject* object = scene.CreateObject("EditModePreview");
-        object->layer = RenderLayers::EditMode;
-        preview = object->AddComponent<EditModePreview>();
-        preview->itemSpriteRenderer = object->AddComponent<SpriteRenderer>();
-        object->AddComponent<BoxCollider2D>();
-        preview->editModeBuilder = builder;
-        preview->previewTilemap = previewTiles;
-        preview->contstructionTileMap = construction;
-        preview->greenTile = "cell_green";
-        preview->redTile = "cell_red";
-        editMode->editModePreview = preview;
-        builder->editModePreview = preview;
+        EditModeWorld built = BuildEditModeWorld(*world.world, *editMode);
+        preview = built.preview;
+        previewTiles = built.previewTilemap;
         buttons = scene.CreateObject("EditButtons")->AddComponent<UI_EditButtons>();
         buttons->editModePreview = preview;
         buttons->editModeBuilder = builder;
     }
+
+    HouseParts world;
 };
