@@ -189,8 +189,6 @@ struct HouseBuild {
     TileDataManager& tiles;
     StageManager& stage;
     House& house;
-    bool firstCleanButton = true;
-    bool firstRepairButton = true;
 
     Vector3 CellPosition(Vector3Int cell) const { return tiles.CellInGameGridToWorld(cell); }
 
@@ -221,9 +219,9 @@ struct HouseBuild {
         manager->alarm = button->gameObject;
         manager->buttonYoffset = 0.55f;
         button->gameObject->SetActive(false);
-        if (firstCleanButton)
+        // The registry holds one object per key: the house's first clean button has it.
+        if (house.trashes.empty())
             Register(*button->gameObject, UIObjectKey::CLEAN_TRASH_BUTTON_IN_WORLD);
-        firstCleanButton = false;
         object->SetActive(false);
         return manager;
     }
@@ -283,9 +281,8 @@ struct HouseBuild {
         broken->buttonGo = button->gameObject;
         broken->alarm = button->gameObject;
         button->gameObject->SetActive(false);
-        if (firstRepairButton)
+        if (house.brokenFurnitures.empty())
             Register(*button->gameObject, UIObjectKey::FIX_FURNITURE_BUTTON_IN_WORLD);
-        firstRepairButton = false;
         object->SetActive(false);
         return broken;
     }
@@ -325,7 +322,7 @@ struct HouseBuild {
         return furniture;
     }
 
-    void BuildRoom(GameObject& world, const RoomLayout& roomLayout)
+    Room* BuildRoom(GameObject& world, const RoomLayout& roomLayout)
     {
         GameObject* object = world.CreateChild(std::string(EnumToName(roomLayout.roomType)));
         auto* room = object->AddComponent<Room>();
@@ -354,6 +351,7 @@ struct HouseBuild {
         }
         house.roomContainer.push_back({ roomLayout.roomType, room });
         stage.rooms.push_back(room);
+        return room;
     }
 
     // Rows of floor cells counted up from the anchor row of a column.
@@ -462,10 +460,16 @@ HouseParts BuildHouse(Scene& scene, const ContentDatabase& content, const HouseL
     parts.tiles = &tiles;
     BuildGrid(parts, layout, tiles);
     parts.house = parts.world->AddComponent<House>();
-    HouseBuild build { content, layout, tiles, stage, *parts.house };
     for (const auto& room : layout.rooms)
-        build.BuildRoom(*parts.world, room);
+        BuildRoom(parts, content, layout, room, stage);
     return parts;
+}
+
+Room* BuildRoom(HouseParts& house, const ContentDatabase& content, const HouseLayout& layout, const RoomLayout& room,
+    StageManager& stage)
+{
+    HouseBuild build { content, layout, *house.tiles, stage, *house.house };
+    return build.BuildRoom(*house.world, room);
 }
 
 FurnitureSpawner* BuildFurnitureSpawner(HouseParts& house)

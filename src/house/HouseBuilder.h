@@ -8,6 +8,7 @@ class FurnitureSpawner;
 class GameObject;
 class Grid;
 class House;
+class Room;
 class Scene;
 class StageManager;
 class Tilemap;
@@ -16,6 +17,7 @@ class UIManager;
 struct ContentDatabase;
 struct HouseLayout;
 struct ItemSO;
+struct RoomLayout;
 
 // The render layer of the house's data maps, which no camera draws.
 inline constexpr const char* GridDataLayer = "GridData";
@@ -40,6 +42,11 @@ struct HouseParts {
 // world buttons and lock), and the lock covers. The rooms are added to stage.
 // Call inside the scene's assembly.
 HouseParts BuildHouse(Scene& scene, const ContentDatabase& content, const HouseLayout& layout, TileDataManager& tiles,
+    StageManager& stage);
+
+// One room of the layout, added to the built house and to stage. The
+// layout's construction rows give the heights of its wall and floor.
+Room* BuildRoom(HouseParts& house, const ContentDatabase& content, const HouseLayout& layout, const RoomLayout& room,
     StageManager& stage);
 
 // Where an item standing on the anchor cell is placed: the bottom centre of its footprint.

@@ -16,6 +16,9 @@
 #include "house/ChallengeFurnitureBuilder.h"
 #include "house/FloorBuilder.h"
 #include "house/Furniture.h"
+#include "house/House.h"
+#include "house/HouseBuilder.h"
+#include "house/HouseLayout.h"
 #include "house/HouseViews.h"
 #include "house/Room.h"
 #include "house/StageManager.h"
@@ -27,6 +30,7 @@
 #include "house/WallAndFloor.h"
 #include "editmode/EditModeBuilder.h"
 #include "editmode/EditModeOnOffManager.h"
+#include "editmode/EditModeViews.h"
 #include "interior/TileDataManager.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/input/BoxCollider2D.h"
@@ -38,15 +42,17 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "player/ItemLibrary.h"
+#include "player/PlayerBuilder.h"
+#include "store/StoreBuilder.h"
 #include "store/UI_NoCoinPopup.h"
 #include "platform/ui/Text.h"
 #include "ui/UIManager.h"
 #include "ui/popup/PopupObject.h"
 
-// A small house: the player hub, the item library with one recipe per slot
-// item, the grid with its edit-mode builder, a camera, the UI hub with the
-// house's screens, and a room whose sets and slots a test lays out. Time
-// moves only through Step.
+// A small house built by the game's builders over small content: the player
+// hub, the item library with one recipe per slot item, the house with its
+// grid and edit mode, a camera, the UI hub with the house's screens, and a
+// room whose sets and slots a test lays out. Time moves only through Step.
 struct HouseFixture : PlayerFixture {
     struct SlotPlan {
         ItemSO* item = nullptr;
@@ -58,13 +64,13 @@ struct HouseFixture : PlayerFixture {
     };
 
     std::deque<RecipeSO> recipes;
-    RecipeTableSO recipeTable;
-    ItemTableSO itemTable;
-    WallTableSO wallTable;
-    FloorTableSO floorTable;
-    CorriderWallTableSO corridorTable;
-    std::deque<WallSO> walls;
-    std::deque<FloorSO> floors;
+    RecipeTableSO& recipeTable = content.recipeTable;
+    ItemTableSO& itemTable = content.itemTable;
+    WallTableSO& wallTable = content.wallTable;
+    FloorTableSO& floorTable = content.floorTable;
+    CorriderWallTableSO& corridorTable = content.corriderWallTable;
+    HouseLayout layout;
+    HouseParts house;
     ItemLibrary* library = nullptr;
     EditModeBuilder* editModeBuilder = nullptr;
     UIManager* ui = nullptr;
@@ -77,60 +83,24 @@ struct HouseFixture : PlayerFixture {
     HouseFixture()
     {
         scene.BeginAssembly();
-        GameObject* hub = scene.CreateObject("Library");
-        library = hub->AddComponent<ItemLibrary>();
-        library->recipTable = &recipeTable;
-        library->itemTable = &itemTable;
-        library->wallTableSO = &wallTable;
-        library->floorTableSO = &floorTable;
-        library->corriderWallTableSO = &corridorTable;
-        library->cleanOn = "clean_button_on";
-        library->cleanOff = "clean_button_off";
-        library->fixOn = "repair_button_on";
-        library->fixOff = "repair_button_off";
-        BuildGrid();
-        scene.CreateObject("Camera")->AddComponent<Camera>()->orthographicSize = 3;
+        library = BuildItemLibrary(*scene.CreateObject("Library"), content);
         stage = scene.CreateObject("Stage")->AddComponent<StageManager>();
+        EditModeParts editMode = BuildEditModeManagers(scene);
+        editModeBuilder = editMode.builder;
+        house = BuildHouse(scene, content, layout, *editMode.tiles, *stage);
+        BuildFurnitureSpawner(house);
+        furnitureHolder = house.furnitureHolder;
+        ConnectEditModeToHouse(editMode, house);
+        scene.CreateObject("Camera")->AddComponent<Camera>()->orthographicSize = 3;
         ui = scene.CreateObject("UI")->AddComponent<UIManager>();
         GameObject* canvas = scene.CreateObject("Canvas");
         canvas->AddComponent<RectTransform>();
         canvas->AddComponent<Canvas>();
-        noCoinObject = canvas->CreateChild("NoCoin");
-        noCoinObject->AddComponent<RectTransform>();
-        noCoin = noCoinObject->AddComponent<UI_NoCoinPopup>();
-        noCoin->popup = noCoinObject;
-        noCoinObject->SetActive(false);
-        ui->noCoinPopup = noCoin;
-        ui->UI_CleanTrash = BuildCleanTrashPopup(*canvas);
-        ui->UI_FurnitureBuild = BuildFurnitureBuildPopup(*canvas);
-        ui->UI_SetLockAlarm = BuildSetLockAlarm(*canvas);
+        noCoin = BuildNoCoinPopup(*canvas, *ui);
+        noCoinObject = noCoin->gameObject;
+        BuildHouseScreens(*canvas, *ui, { noCoinObject });
         scene.EndAssembly();
         craftTracker->ActivateCraft(CraftTableType::Wood_WorkBench);
-    }
-
-    void BuildGrid()
-    {
-        GameObject* gridObject = scene.CreateObject("Grid");
-        auto* grid = gridObject->AddComponent<Grid>();
-        GameObject* mapObject = gridObject->CreateChild("Construction");
-        auto* map = mapObject->AddComponent<Tilemap>();
-        map->layoutGrid = grid;
-        GameObject* editObject = scene.CreateObject("EditMode");
-        auto* editMode = editObject->AddComponent<EditModeOnOffManager>();
-        editModeBuilder = editObject->AddComponent<EditModeBuilder>();
-        auto* tiles = editObject->AddComponent<TileDataManager>();
-        editMode->editModeBuilder = editModeBuilder;
-        editMode->tileDataManager = tiles;
-        editModeBuilder->contructionTilemap = map;
-        tiles->gridLayout = grid;
-        tiles->editModeBuilder = editModeBuilder;
-        furnitureHolder = scene.CreateObject("Furnitures");
-        editModeBuilder->furnitureTransform = furnitureHolder;
-        editModeBuilder->furnitureTemplate = [](GameObject& object) {
-            auto* renderer = object.AddComponent<SpriteRenderer>();
-            object.AddComponent<BoxCollider2D>();
-            object.AddComponent<Furniture>()->spriteRenderer = renderer;
-        };
     }
 
     // A furniture item with its recipe of (ingredient, amount) and coins to hold.
@@ -149,113 +119,50 @@ struct HouseFixture : PlayerFixture {
         return item;
     }
 
-    // One room with the sets of slots given, slots standing 3 units apart.
+    // One open room with the sets of slots given, slots standing 3 units
+    // apart on the row 2 units below the origin, each slot's trash lying
+    // in a row from its anchor.
     Room* BuildRoom(const std::vector<std::vector<SlotPlan>>& sets)
     {
-        scene.BeginAssembly();
-        GameObject* roomObject = scene.CreateObject("Room");
-        auto* room = roomObject->AddComponent<Room>();
-        room->isActivated = true;
-        wallAndFloor = BuildWallAndFloor(*roomObject);
-        float x = 0;
+        RoomLayout room;
+        room.isActivated = true;
+        room.wallSprite = "room_wall_shabby";
+        room.floorSprite = "room_floor_shabby";
+        Vector3Int anchor { 0, -4, 0 };
         int setNumber = 0;
         for (const auto& slots : sets) {
-            Set set;
+            SetLayout& set = room.sets.emplace_back();
             set.setNumber = setNumber++;
             set.requiredLevel = set.setNumber + 2;
             int id = 0;
             for (const SlotPlan& plan : slots) {
-                set.furnitures.push_back({ id++, BuildSlot(*roomObject, plan, { x, -2, 0 }) });
-                x += 3;
+                set.furnitures.push_back(SlotOf(plan, id++, anchor));
+                anchor.x += 6;
             }
-            room->setContainer.push_back(std::move(set));
         }
-        stage->rooms.push_back(room);
+        scene.BeginAssembly();
+        Room* built = ::BuildRoom(house, content, layout, room, *stage);
         LinkFeatures(scene.Root());
         scene.EndAssembly();
-        return room;
+        wallAndFloor = house.house->wallAndFloorContainer.back().WallAndFloor;
+        return built;
     }
 
-    WallAndFloor* BuildWallAndFloor(GameObject& parent)
+    static SlotLayout SlotOf(const SlotPlan& plan, int id, Vector3Int anchor)
     {
-        GameObject* object = parent.CreateChild("WallAndFloor");
-        auto* styles = object->AddComponent<WallAndFloor>();
-        styles->wall = object->CreateChild("Wall")->AddComponent<SpriteRenderer>();
-        styles->floor = object->CreateChild("Floor")->AddComponent<SpriteRenderer>();
-        styles->wall->sprite = "room_wall_shabby";
-        styles->floor->sprite = "room_floor_shabby";
-        return styles;
-    }
-
-    ChallengeFurniture* BuildSlot(GameObject& parent, const SlotPlan& plan, Vector3 position)
-    {
-        GameObject* object = parent.CreateChild("Slot_" + plan.item->itemName);
-        auto* slot = object->AddComponent<ChallengeFurniture>();
-        slot->furnitureSO = plan.item;
-        slot->currentState = plan.currentState;
-        slot->originState = plan.originState;
-        slot->trashCost = plan.trashCost;
-
-        GameObject* trashObject = object->CreateChild("Trash");
-        auto* trash = trashObject->AddComponent<TrashManager>();
-        trash->targetFurniture = slot;
-        for (int index = 0; index < plan.trashCount; ++index) {
-            GameObject* piece = trashObject->CreateChild("TrashObject" + std::to_string(index));
-            piece->SetPosition(position + Vector3 { 0.5f * index, 0, 0 });
-            piece->AddComponent<SpriteRenderer>()->sprite = "trash_1";
-            auto* fade = piece->AddComponent<AnimationPlayer>();
-            fade->playAutomatically = false;
-            AnimationClip clip;
-            clip.name = "ANI_Ingame_Clean_FadeOut";
-            clip.length = 0.4f;
-            fade->clips.push_back(clip);
-            trash->trashObejcts.push_back(piece->AddComponent<TrashObject>());
-        }
-        GameObject* clean = trashObject->CreateChild("CleanButton");
-        clean->AddComponent<SpriteRenderer>();
-        trash->button = clean->AddComponent<Button>();
-        trash->buttonObject = clean;
-        trash->alarm = clean;
-        trash->buttonYoffset = 0.5f;
-        clean->SetActive(false);
-        trashObject->SetActive(false);
-        slot->trashManager = trash;
-
-        GameObject* brokenObject = object->CreateChild("Broken");
-        brokenObject->SetPosition(position);
-        brokenObject->AddComponent<SpriteRenderer>()->sprite = plan.item->sprite;
-        auto* fade = brokenObject->AddComponent<AnimationPlayer>();
-        fade->playAutomatically = false;
-        AnimationClip clip;
-        clip.name = "Fade";
-        clip.length = 0.5f;
-        fade->clips.push_back(clip);
-        auto* broken = brokenObject->AddComponent<BrokenFurniture>();
-        broken->targetFurniture = slot;
+        SlotLayout slot;
+        slot.id = id;
+        slot.item = plan.item;
+        slot.anchor = anchor;
+        slot.currentState = plan.currentState;
+        slot.originState = plan.originState;
+        slot.trashCost = plan.trashCost;
         if (plan.floorType != FloorType::None) {
-            auto* builder = brokenObject->AddComponent<FloorBuilder>();
-            builder->wallAndFloor = wallAndFloor;
-            builder->floorType = plan.floorType;
-            broken->builder = builder;
-            broken->type = FurnitureType::Floor;
-        } else {
-            broken->builder = brokenObject->AddComponent<ChallengeFurnitureBuilder>();
+            slot.builder = BuilderKind::Floor;
+            slot.floorType = plan.floorType;
         }
-        GameObject* repair = brokenObject->CreateChild("RepairButton");
-        repair->AddComponent<SpriteRenderer>();
-        broken->button = repair->AddComponent<Button>();
-        broken->buttonGo = repair;
-        broken->alarm = repair;
-        repair->SetActive(false);
-        brokenObject->SetActive(false);
-        slot->brokenFurniture = broken;
-
-        GameObject* lock = object->CreateChild("LockCanvas");
-        GameObject* lockButton = lock->CreateChild("LockButton");
-        lockButton->SetPosition(position);
-        slot->lockButton = lockButton->AddComponent<Button>();
-        slot->lockCanvas = lock;
-        lock->SetActive(false);
+        for (int index = 0; index < plan.trashCount; ++index)
+            slot.trash.push_back({ { anchor.x + index, anchor.y, 0 }, "trash_1" });
         return slot;
     }
 
