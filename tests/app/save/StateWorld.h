@@ -14,6 +14,7 @@
 #include "cat/CatItemHolder.h"
 #include "cat/Girl.h"
 #include "cat/ItemPoolMaker.h"
+#include "content/ContentDatabase.h"
 #include "content/FloorTableSO.h"
 #include "content/IntialRecipeTable.h"
 #include "content/ItemTableSO.h"
@@ -21,6 +22,7 @@
 #include "content/QuestSetTable.h"
 #include "content/RecipeTableSO.h"
 #include "content/WallTableSO.h"
+#include "craft/CraftBuilder.h"
 #include "craft/CraftTracker.h"
 #include "house/BrokenFurniture.h"
 #include "house/ChallengeFurniture.h"
@@ -32,11 +34,15 @@
 #include "house/WallAndFloor.h"
 #include "editmode/EditModeBuilder.h"
 #include "editmode/EditModeOnOffManager.h"
+#include "editmode/EditModeViews.h"
+#include "house/HouseBuilder.h"
+#include "house/HouseLayout.h"
 #include "interior/TileDataManager.h"
 #include "onboarding/MenuManager.h"
 #include "onboarding/OnBoardManager.h"
 #include "onboarding/OnBoardSet.h"
 #include "onboarding/ProloguePage.h"
+#include "onboarding/TutorialBuilder.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -47,28 +53,25 @@
 #include "player/Item.h"
 #include "player/ItemLibrary.h"
 #include "player/Player.h"
+#include "player/PlayerBuilder.h"
 #include "player/PlayerResource.h"
 #include "quest/PlayerQuestTracker.h"
+#include "quest/QuestBuilder.h"
 #include "app/assembly/FeatureLinks.h"
 #include "app/save/DataManager.h"
 #include "state/GameManager.h"
+#include "state/GameManagerBuilder.h"
 #include "store/SellingItem.h"
 #include "store/StoreManager.h"
 
 // The content a small house needs: a few items, two recipes, one quest set,
 // one wall and one floor style. It outlives the scenes built on it.
-struct StateContent {
-    std::deque<ItemSO> items;
+struct StateContent : ContentDatabase {
     std::deque<RecipeSO> recipes;
-    ItemTableSO itemTable;
-    RecipeTableSO recipeTable;
-    IntialRecipeTable initialRecipes;
+    IntialRecipeTable& initialRecipes = intialRecipeTable;
     QuestSet firstQuests;
-    QuestSetTable questSetTable;
     WallSO roomWall { "room_wall", WallType::Basic_Room_Wall, "벽지", true };
     FloorSO roomFloor;
-    WallTableSO wallTable;
-    FloorTableSO floorTable;
 
     StateContent()
     {
@@ -122,9 +125,11 @@ private:
     }
 };
 
-// A small game scene built in code: the first room (open) with two sets, the
-// living room (locked) with a floor slot, three store rows, the tutorial
-// stages, the cat and the girl, and every component the save cycle talks to.
+// A small game scene: the settings, the player hub, the library, the tutorial
+// and the house's grid and edit mode come from the game's builders; in code
+// are the first room (open) with two sets, the living room (locked) with a
+// floor slot, three store rows, a cat and a girl that stand still, and the
+// save cycle's references.
 // Its DataManager starts in the first frame, loading the save of the data
 // folder or making a new game.
 struct StateWorld {
@@ -132,6 +137,7 @@ struct StateWorld {
         : content(content)
     {
         scene.BeginAssembly();
+        game = BuildGameManager(*scene.CreateObject("Game"), content.levelExpTable, TutorialStages::Play);
         BuildLibraryAndPlayer();
         BuildTutorial();
         BuildGrids();
@@ -206,89 +212,66 @@ struct StateWorld {
     CatItemHolder* holder = nullptr;
     ItemPoolMaker* itemPool = nullptr;
     DataManager* data = nullptr;
+    HouseLayout layout;
+    HouseParts world;
 
 private:
     void BuildLibraryAndPlayer()
     {
-        library = scene.CreateObject("ItemLibrary")->AddComponent<ItemLibrary>();
-        library->itemTable = &content.itemTable;
-        library->recipTable = &content.recipeTable;
-        library->wallTableSO = &content.wallTable;
-        library->floorTableSO = &content.floorTable;
-        GameObject* playerObject = scene.CreateObject("Player");
-        player = playerObject->AddComponent<Player>();
-        inventory = playerObject->AddComponent<Inventory>();
-        resource = playerObject->AddComponent<PlayerResource>();
-        quests = playerObject->AddComponent<PlayerQuestTracker>();
-        crafts = playerObject->AddComponent<CraftTracker>();
-        player->inventory = inventory;
-        player->playerResource = resource;
-        player->playerQuestTracker = quests;
-        player->craftTracker = crafts;
-        quests->initialQuest = &content.firstQuests;
-        quests->questSetTable = &content.questSetTable;
-        crafts->table = &content.initialRecipes;
+        library = BuildItemLibrary(*scene.CreateObject("ItemLibrary"), content);
+        PlayerHub hub = BuildPlayerHub(scene, *game, content.levelExpTable);
+        player = hub.player;
+        inventory = hub.inventory;
+        resource = hub.resource;
+        quests = BuildQuestTracker(*hub.object, *player, content.questSetTable);
+        crafts = BuildCraftTracker(*hub.object, *player, content.initialRecipes);
     }
 
+    // The tutorial in the order of these steps, with the menus it shows and the prologue's page.
     void BuildTutorial()
     {
-        GameObject* menuObject = scene.CreateObject("Menu");
-        menu = menuObject->AddComponent<MenuManager>();
+        Tutorial tutorial = ::BuildTutorial(scene, *game);
+        menu = tutorial.menuManager;
+        prologue = tutorial.prologuePage;
+        onBoard = tutorial.onBoardManager;
+        GameObject* menuObject = menu->gameObject;
         storeMenu = menuObject->CreateChild("Store");
         questMenu = menuObject->CreateChild("Quest");
         craftMenu = menuObject->CreateChild("Craft");
         otherMenu = menuObject->CreateChild("Inventory");
         menu->Store = storeMenu;
         menu->Quest = questMenu;
-        menu->Craft = craftMenu;
-        menu->etc = { otherMenu };
-        GameObject* prologueObject = scene.CreateObject("Prologue");
-        prologue = prologueObject->AddComponent<ProloguePage>();
-        prologuePage = prologueObject->CreateChild("Page");
+        ConnectMenuButtons(*menu, craftMenu, otherMenu);
+        prologuePage = prologue->gameObject->CreateChild("Page");
         prologuePage->SetActive(false);
         prologue->prologuePage = prologuePage;
-        GameObject* onBoardObject = scene.CreateObject("OnBoard");
-        onBoard = onBoardObject->AddComponent<OnBoardManager>();
-        onBoard->menuManager = menu;
         onBoard->onboardOrder = { OnBoardType::CLICK, OnBoardType::CLEAN_ALARM, OnBoardType::FIX_FURNITURE,
             OnBoardType::STORE, OnBoardType::CRAFT, OnBoardType::QUEST, OnBoardType::OnBoardEnd };
-        for (auto [type, name] : EnumTraits<OnBoardType>::members) {
-            OnBoardSet* set = onBoardObject->CreateChild(std::string(name))->AddComponent<OnBoardSet>();
-            set->type = type;
-            onBoardSets.push_back(set);
-            onBoard->onBoardInfo.push_back({ type, set });
-        }
+        for (const auto& info : onBoard->onBoardInfo)
+            onBoardSets.push_back(info.onBoardset);
     }
 
     // Half-unit cells from the origin; the living room's block is still covered.
     void BuildGrids()
     {
-        GameObject* gridObject = scene.CreateObject("Grid");
-        Grid* grid = gridObject->AddComponent<Grid>();
-        constructionTiles = gridObject->CreateChild("Construction")->AddComponent<Tilemap>();
-        inactiveTiles = gridObject->CreateChild("Inactive")->AddComponent<Tilemap>();
-        constructionTiles->layoutGrid = grid;
-        inactiveTiles->layoutGrid = grid;
-        for (int x = 20; x < 24; ++x) {
-            for (int y = 0; y < 2; ++y)
-                inactiveTiles->SetTile({ x, y, 0 }, "inactive");
-        }
-        GameObject* editObject = scene.CreateObject("EditMode");
-        editMode = editObject->AddComponent<EditModeOnOffManager>();
-        builder = editObject->AddComponent<EditModeBuilder>();
-        tiles = editObject->AddComponent<TileDataManager>();
-        builder->contructionTilemap = constructionTiles;
-        tiles->gridLayout = grid;
-        tiles->editModeBuilder = builder;
-        tiles->inactiveTilemap = inactiveTiles;
-        editMode->editModeBuilder = builder;
-        editMode->tileDataManager = tiles;
+        EditModeParts parts = BuildEditModeManagers(scene);
+        editMode = parts.manager;
+        builder = parts.builder;
+        tiles = parts.tiles;
+        layout.inactive = { { 20, 0, 0 }, { "IIII", "IIII" } };
+        stage = scene.CreateObject("Stage")->AddComponent<StageManager>();
+        world = ::BuildHouse(scene, content, layout, *tiles, *stage);
+        ConnectEditModeToHouse(parts, world);
+        constructionTiles = world.construction;
+        inactiveTiles = world.inactive;
     }
 
+    // The rooms are laid out in world units, their slots in code: the save
+    // cycle's records follow these exact positions.
     void BuildHouse()
     {
-        GameObject* houseObject = scene.CreateObject("House");
-        house = houseObject->AddComponent<House>();
+        GameObject* houseObject = world.world;
+        house = world.house;
         firstRoom = BuildRoom(houseObject, RoomType::Room, true, { 0, 0, 0 });
         livingRoom = BuildRoom(houseObject, RoomType::LivingRoom, false, { 10, 0, 0 });
         Set first { 1, nullptr, {} };
@@ -311,8 +294,6 @@ private:
         livingRoomStyles = houseObject->CreateChild("LivingRoomStyles")->AddComponent<WallAndFloor>();
         livingRoomStyles->roomType = RoomType::LivingRoom;
         house->wallAndFloorContainer = { { RoomType::Room, roomStyles }, { RoomType::LivingRoom, livingRoomStyles } };
-        GameObject* stageObject = scene.CreateObject("Stage");
-        stage = stageObject->AddComponent<StageManager>();
         stage->rooms = { firstRoom, livingRoom };
     }
 
@@ -403,21 +384,9 @@ private:
         cat->catItemHolder = holder;
     }
 
-    // As the game's builders link them: the tutorial decision, rewards and quest reports.
-    void LinkCore()
-    {
-        game->onBoardManager = onBoard;
-        game->player = player;
-        onBoard->prologuePage = prologue;
-        player->craftUnlocks = crafts;
-        player->questProgress = quests;
-    }
-
     void BuildManagers()
     {
-        GameObject* gameObject = scene.CreateObject("Game");
-        game = gameObject->AddComponent<GameManager>();
-        LinkCore();
+        GameObject* gameObject = game->gameObject;
         ads = gameObject->AddComponent<ADManager>();
         data = gameObject->AddComponent<DataManager>();
         data->house = house;
