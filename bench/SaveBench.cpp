@@ -12,11 +12,13 @@
 #include "cat/CatItemHolder.h"
 #include "cat/Girl.h"
 #include "cat/ItemPoolMaker.h"
+#include "content/ContentDatabase.h"
 #include "content/IntialRecipeTable.h"
 #include "content/ItemTableSO.h"
 #include "content/QuestSet.h"
 #include "content/QuestSetTable.h"
 #include "content/RecipeTableSO.h"
+#include "craft/CraftBuilder.h"
 #include "craft/CraftTracker.h"
 #include "house/BrokenFurniture.h"
 #include "house/ChallengeFurniture.h"
@@ -28,11 +30,15 @@
 #include "house/WallAndFloor.h"
 #include "editmode/EditModeBuilder.h"
 #include "editmode/EditModeOnOffManager.h"
+#include "editmode/EditModeViews.h"
+#include "house/HouseBuilder.h"
+#include "house/HouseLayout.h"
 #include "interior/TileDataManager.h"
 #include "onboarding/MenuManager.h"
 #include "onboarding/OnBoardManager.h"
 #include "onboarding/OnBoardSet.h"
 #include "onboarding/ProloguePage.h"
+#include "onboarding/TutorialBuilder.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -44,11 +50,14 @@
 #include "player/Item.h"
 #include "player/ItemLibrary.h"
 #include "player/Player.h"
+#include "player/PlayerBuilder.h"
 #include "player/PlayerResource.h"
 #include "quest/PlayerQuestTracker.h"
+#include "quest/QuestBuilder.h"
 #include "app/assembly/FeatureLinks.h"
 #include "app/save/DataManager.h"
 #include "state/GameManager.h"
+#include "state/GameManagerBuilder.h"
 #include "store/SellingItem.h"
 #include "store/StoreManager.h"
 
@@ -61,14 +70,9 @@ constexpr int TrashPerSlot = 3;
 
 // Content for a house as big as the real one: every item type, a recipe for
 // each furniture item, eight quests.
-struct LateContent {
-    std::deque<ItemSO> items;
+struct LateContent : ContentDatabase {
     std::deque<RecipeSO> recipes;
-    ItemTableSO itemTable;
-    RecipeTableSO recipeTable;
-    IntialRecipeTable initialRecipes;
     QuestSet quests;
-    QuestSetTable questSetTable;
 
     LateContent()
     {
@@ -108,13 +112,13 @@ struct LateGame {
     explicit LateGame(const LateContent& content)
     {
         scene.BeginAssembly();
-        ItemLibrary* library = scene.CreateObject("ItemLibrary")->AddComponent<ItemLibrary>();
-        library->itemTable = &content.itemTable;
-        library->recipTable = &content.recipeTable;
+        // The settings first: the player hub hands them the player.
+        settings = BuildGameManager(*scene.CreateObject("Game"), content.levelExpTable, TutorialStages::Play);
+        BuildItemLibrary(*scene.CreateObject("ItemLibrary"), content);
         BuildPlayer(content);
-        BuildGrid();
+        BuildGrid(content);
         BuildHouse(content);
-        BuildTutorialStoreAndAds();
+        BuildTutorialStoreAndAds(content);
         BuildCat(content);
         LinkFeatures(scene.Root());
         scene.EndAssembly();
@@ -124,43 +128,25 @@ struct LateGame {
 
     void BuildPlayer(const LateContent& content)
     {
-        GameObject* object = scene.CreateObject("Player");
-        player = object->AddComponent<Player>();
-        player->inventory = object->AddComponent<Inventory>();
-        player->playerResource = object->AddComponent<PlayerResource>();
-        player->playerQuestTracker = object->AddComponent<PlayerQuestTracker>();
-        player->craftTracker = object->AddComponent<CraftTracker>();
-        player->playerQuestTracker->initialQuest = &content.quests;
-        player->playerQuestTracker->questSetTable = &content.questSetTable;
-        player->craftTracker->table = &content.initialRecipes;
-        player->questProgress = player->playerQuestTracker;
-        player->craftUnlocks = player->craftTracker;
+        PlayerHub hub = BuildPlayerHub(scene, *settings, content.levelExpTable);
+        player = hub.player;
+        BuildQuestTracker(*hub.object, *player, content.questSetTable)->initialQuest = &content.quests;
+        BuildCraftTracker(*hub.object, *player, content.intialRecipeTable);
     }
 
-    void BuildGrid()
+    void BuildGrid(const LateContent& content)
     {
-        GameObject* gridObject = scene.CreateObject("Grid");
-        Grid* grid = gridObject->AddComponent<Grid>();
-        Tilemap* construction = gridObject->CreateChild("Construction")->AddComponent<Tilemap>();
-        Tilemap* inactive = gridObject->CreateChild("Inactive")->AddComponent<Tilemap>();
-        construction->layoutGrid = grid;
-        inactive->layoutGrid = grid;
-        GameObject* editObject = scene.CreateObject("EditMode");
-        EditModeOnOffManager* editMode = editObject->AddComponent<EditModeOnOffManager>();
-        builder = editObject->AddComponent<EditModeBuilder>();
-        TileDataManager* tiles = editObject->AddComponent<TileDataManager>();
-        builder->contructionTilemap = construction;
-        tiles->gridLayout = grid;
-        tiles->inactiveTilemap = inactive;
-        editMode->editModeBuilder = builder;
-        editMode->tileDataManager = tiles;
+        EditModeParts editMode = BuildEditModeManagers(scene);
+        builder = editMode.builder;
+        stage = scene.CreateObject("Stage")->AddComponent<StageManager>();
+        world = ::BuildHouse(scene, content, layout, *editMode.tiles, *stage);
+        ConnectEditModeToHouse(editMode, world);
     }
 
     void BuildHouse(const LateContent& content)
     {
-        GameObject* houseObject = scene.CreateObject("House");
-        house = houseObject->AddComponent<House>();
-        stage = scene.CreateObject("Stage")->AddComponent<StageManager>();
+        GameObject* houseObject = world.world;
+        house = world.house;
         for (int roomIndex = 0; roomIndex < RoomCount; ++roomIndex) {
             const RoomType type = static_cast<RoomType>(roomIndex);
             GameObject* roomObject = houseObject->CreateChild("Room" + std::to_string(roomIndex));
@@ -198,20 +184,12 @@ struct LateGame {
         return slot;
     }
 
-    void BuildTutorialStoreAndAds()
+    void BuildTutorialStoreAndAds(const LateContent& content)
     {
-        GameObject* game = scene.CreateObject("Game");
-        GameManager* settings = game->AddComponent<GameManager>();
-        onBoard = game->AddComponent<OnBoardManager>();
-        onBoard->menuManager = game->AddComponent<MenuManager>();
-        onBoard->prologuePage = game->AddComponent<ProloguePage>();
-        settings->onBoardManager = onBoard;
-        settings->player = player;
-        for (auto [type, name] : EnumTraits<OnBoardType>::members) {
-            OnBoardSet* set = game->CreateChild(std::string(name))->AddComponent<OnBoardSet>();
-            set->cleared = true;
-            onBoard->onBoardInfo.push_back({ type, set });
-        }
+        GameObject* game = settings->gameObject;
+        onBoard = ::BuildTutorial(scene, *settings).onBoardManager;
+        for (const auto& info : onBoard->onBoardInfo)
+            info.onBoardset->cleared = true;
         store = game->AddComponent<StoreManager>();
         for (ItemType type : { ItemType::Wood, ItemType::Soil, ItemType::Wool, ItemType::Metal }) {
             SellingItem* row = game->CreateChild("Row")->AddComponent<SellingItem>();
@@ -291,6 +269,9 @@ struct LateGame {
     }
 
     Scene scene;
+    HouseLayout layout;
+    HouseParts world;
+    GameManager* settings = nullptr;
     Player* player = nullptr;
     EditModeBuilder* builder = nullptr;
     House* house = nullptr;
