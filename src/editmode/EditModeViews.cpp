@@ -220,12 +220,6 @@ EditModeWorld BuildEditModeWorld(GameObject& world, EditModeOnOffManager& manage
         Log::Write("BuildEditModeWorld: no grid layout or builder, edit mode has no preview");
         return built;
     }
-    // FIXME: the house's assembly paints the maps and should list their tile
-    // groups itself; until it does, these are the tiles it paints with.
-    if (manager.tileDataManager->tileDatas.empty()) {
-        manager.tileDataManager->tileDatas = { { { "wall" }, TileType::Wall }, { { "floor" }, TileType::Floor },
-            { { "inactive" }, TileType::Inactive } };
-    }
     built.previewTilemap = BuildPreviewTilemap(*grid->gameObject);
     built.preview = BuildPreview(world, manager, built.previewTilemap);
     manager.editModePreview = built.preview;

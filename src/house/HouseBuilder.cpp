@@ -401,8 +401,9 @@ struct HouseBuild {
 
 };
 
-// The tile maps on the house's grid: data that the placement checks read,
-// drawn by no camera (the rooms' pictures show the house).
+// The tile maps on the house's grid, and the groups of the tiles they are
+// painted with: data that the placement checks read, drawn by no camera (the
+// rooms' pictures show the house).
 void BuildGrid(HouseParts& parts, const HouseLayout& layout, TileDataManager& tiles)
 {
     GameObject* gridObject = parts.world->CreateChild("Grid");
@@ -411,6 +412,9 @@ void BuildGrid(HouseParts& parts, const HouseLayout& layout, TileDataManager& ti
     parts.construction = BuildTilemap(*gridObject, "Construction", layout.construction, parts.grid);
     tiles.gridLayout = parts.grid;
     tiles.inactiveTilemap = BuildTilemap(*gridObject, "Inactive", layout.inactive, parts.grid);
+    tiles.tileDatas.clear();
+    for (TileType type : { TileType::Wall, TileType::Floor, TileType::Inactive })
+        tiles.tileDatas.push_back({ { TileName(type) }, type });
     parts.inactive = tiles.inactiveTilemap;
     int dataLayer = RenderLayers::Add(GridDataLayer);
     parts.construction->gameObject->layer = dataLayer;

@@ -136,8 +136,6 @@ private:
         editMode = parts.manager;
         builder = parts.builder;
         tiles = parts.tiles;
-        tiles->tileDatas = { { { "floor" }, TileType::Floor }, { { "wall" }, TileType::Wall },
-            { { "inactive" }, TileType::Inactive } };
         auto* stage = scene.CreateObject("Stage")->AddComponent<StageManager>();
         world = BuildHouse(scene, content, layout, *tiles, *stage);
         BuildFurnitureSpawner(world);
