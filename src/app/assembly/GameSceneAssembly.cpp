@@ -10,6 +10,7 @@
 #include "cat/CatBuilder.h"
 #include "craft/CraftBuilder.h"
 #include "craft/CraftPopupObejct.h"
+#include "craft/UI_Info.h"
 #include "editmode/EditModeOnOffManager.h"
 #include "editmode/EditModeViews.h"
 #include "house/HouseBuilder.h"
@@ -25,7 +26,6 @@
 #include "state/GameManagerBuilder.h"
 #include "store/StoreBuilder.h"
 #include "store/UI_NoCoinPopup.h"
-#include "craft/UI_Info.h"
 #include "ui/UIManager.h"
 #include "ui/UiHubBuilder.h"
 #include "ui/popup/PopUpShowButton.h"
@@ -78,9 +78,11 @@ void BuildManagers(GameParts& parts, Scene& scene, const ContentDatabase& conten
 
 void BuildWorld(GameParts& parts, Scene& scene, const GameContent& game)
 {
+    // Edit mode's tile data takes the house's grid, so it comes first.
     parts.editMode = BuildEditModeManagers(scene);
     parts.house = BuildHouse(scene, game.content, game.house, *parts.editMode.tiles, *parts.stage);
     parts.residents = BuildResidents(scene, parts.house, game.content, game.house, parts.canvas.hud);
+    // After the residents, so that placed furniture is the house's last child.
     BuildFurnitureSpawner(parts.house);
     ConnectResidents(parts.residents, *parts.house.spawner, *parts.player.player);
     ConnectEditModeToHouse(parts.editMode, parts.house);
@@ -105,6 +107,7 @@ void BuildScreens(GameParts& parts, Scene& scene, const ContentDatabase& content
     BuildEditModeWorld(*parts.house.world, *parts.editMode.manager);
     BuildEditModeUi(*parts.canvas.screens, hud, &hud, *parts.editMode.manager, *parts.player.player);
     BuildRewardIcons(*parts.canvas.screens, ui);
+    // Last, once the registry and the popups they stay beneath exist.
     BuildHouseScreens(popups, ui, { noCoin->gameObject, craft.infoPopup->gameObject });
 }
 
