@@ -118,7 +118,7 @@ struct LateGame {
         BuildPlayer(content);
         BuildGrid(content);
         BuildHouse(content);
-        BuildTutorialStoreAndAds(content);
+        BuildTutorialStoreAndAds();
         BuildCat(content);
         LinkFeatures(scene.Root());
         scene.EndAssembly();
@@ -184,7 +184,7 @@ struct LateGame {
         return slot;
     }
 
-    void BuildTutorialStoreAndAds(const LateContent& content)
+    void BuildTutorialStoreAndAds()
     {
         GameObject* game = settings->gameObject;
         onBoard = ::BuildTutorial(scene, *settings).onBoardManager;
