@@ -3,30 +3,10 @@
 #include "content/ContentDatabase.h"
 #include "content/ContentJson.h"
 
-#include <array>
 #include <set>
 #include <utility>
 
 namespace {
-
-constexpr std::array<std::pair<FurnitureState, std::string_view>, 6> StateNames { {
-    { FurnitureState::DeActivated, "DeActivated" },
-    { FurnitureState::Locked, "Locked" },
-    { FurnitureState::Trash, "Trash" },
-    { FurnitureState::Broken, "Broken" },
-    { FurnitureState::Placed, "Placed" },
-    { FurnitureState::End, "End" },
-} };
-
-FurnitureState StateField(const ContentEntry& entry, std::string_view field)
-{
-    std::string name = entry.String(field);
-    for (const auto& [state, stateName] : StateNames) {
-        if (stateName == name)
-            return state;
-    }
-    entry.Fail(field, "unknown FurnitureState name \"" + name + "\"");
-}
 
 Vector2 PointField(const ContentEntry& entry, std::string_view field)
 {
@@ -86,8 +66,8 @@ SlotLayout ReadSlot(const ContentFile& file, const nlohmann::json& value, const 
     if (!content.recipeTable.Get(type))
         entry.Fail("item", "the furniture has no recipe in recipes.json");
     slot.anchor = CellField(entry, "anchor");
-    slot.currentState = StateField(entry, "currentState");
-    slot.originState = StateField(entry, "originState");
+    slot.currentState = entry.Enum<FurnitureState>("currentState");
+    slot.originState = entry.Enum<FurnitureState>("originState");
     slot.trashCost = entry.Int("trashCost", 0);
     std::string builder = entry.String("builder");
     if (builder == "Floor") {

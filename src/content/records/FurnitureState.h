@@ -1,14 +1,9 @@
 #pragma once
 
-#include <cstdint>
+#include "platform/EnumTable.h"
 
-// The state of a furniture slot. The numbers are stored in the save file; a
-// slot whose state is Placed or beyond is finished.
-enum class FurnitureState : int32_t {
-    DeActivated = 0,
-    Locked = 1,
-    Trash = 2,
-    Broken = 3,
-    Placed = 4,
-    End = 5,
-};
+// The state of a furniture slot. The numbers are stored in the save file and
+// the names in the house layout; a slot whose state is Placed or beyond is
+// finished.
+#define NYANGJIP_FURNITURE_STATE(X) X(DeActivated, 0) X(Locked, 1) X(Trash, 2) X(Broken, 3) X(Placed, 4) X(End, 5)
+NYANGJIP_ENUM(FurnitureState, NYANGJIP_FURNITURE_STATE)

@@ -1,6 +1,5 @@
 #include "platform/tween/Ease.h"
 
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -8,20 +7,6 @@ namespace {
 
 constexpr float Pi = std::numbers::pi_v<float>;
 constexpr float BackOvershoot = 1.70158f;
-
-constexpr std::array<std::string_view, 32> Names {
-    "Unset", "Linear",
-    "InSine", "OutSine", "InOutSine",
-    "InQuad", "OutQuad", "InOutQuad",
-    "InCubic", "OutCubic", "InOutCubic",
-    "InQuart", "OutQuart", "InOutQuart",
-    "InQuint", "OutQuint", "InOutQuint",
-    "InExpo", "OutExpo", "InOutExpo",
-    "InCirc", "OutCirc", "InOutCirc",
-    "InElastic", "OutElastic", "InOutElastic",
-    "InBack", "OutBack", "InOutBack",
-    "InBounce", "OutBounce", "InOutBounce",
-};
 
 float OutBounce(float t)
 {
@@ -191,22 +176,16 @@ float Evaluate(Ease ease, float t)
 
 std::optional<Ease> EaseFromNumber(int number)
 {
-    if (number < 0 || number >= static_cast<int>(Names.size()))
-        return std::nullopt;
-    return static_cast<Ease>(number);
+    return EnumFromNumber<Ease>(number);
 }
 
 std::optional<Ease> EaseFromName(std::string_view name)
 {
-    for (size_t index = 0; index < Names.size(); ++index) {
-        if (Names[index] == name)
-            return static_cast<Ease>(index);
-    }
-    return std::nullopt;
+    return EnumFromName<Ease>(name);
 }
 
 std::string_view EaseName(Ease ease)
 {
-    auto index = static_cast<size_t>(ease);
-    return index < Names.size() ? Names[index] : "Unknown";
+    const std::string_view name = EnumToName(ease);
+    return name.empty() ? "Unknown" : name;
 }
