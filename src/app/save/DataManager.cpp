@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "app/save/SaveDataJson.h"
 #include "buff/ADManager.h"
 #include "cat/Cat.h"
 #include "cat/CatItemHolder.h"

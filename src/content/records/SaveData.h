@@ -3,19 +3,17 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "content/ContentEnums.h"
 #include "content/QuestSet.h"
 #include "content/records/FurnitureState.h"
 #include "platform/Math.h"
 
-// The records of the save file. They are also what the save cycle hands to the
-// components at load and gathers from them at save, so the field names (typos
-// included) and their order are the file's keys and key order.
+// The records of the save file, plain values that the save cycle hands to the
+// components at load and gathers from them at save. The file's keys (typos
+// included) are these field names in this order; the save cycle's reader and
+// writer describe them once.
 
 struct CraftTableState {
     CraftTableType craftType = CraftTableType::Wood_WorkBench;
@@ -166,53 +164,3 @@ struct SaveData {
     ADinfo adInfo;
     StageInfo stageInfo;
 };
-
-using SaveJson = nlohmann::ordered_json;
-
-// One record to its JSON object, keys in field order. Enumerations become their
-// numbers; an item reference inside a saved quest becomes its item type number.
-void to_json(SaveJson& json, const CraftTableState& record);
-void to_json(SaveJson& json, const HouseWallAndFloorState& record);
-void to_json(SaveJson& json, const ChallengeFurnitureState& record);
-void to_json(SaveJson& json, const SetState& record);
-void to_json(SaveJson& json, const RoomState& record);
-void to_json(SaveJson& json, const InventoryItem& record);
-void to_json(SaveJson& json, const PlayerQuestState& record);
-void to_json(SaveJson& json, const QuestSetState& record);
-void to_json(SaveJson& json, const PlayerDeco& record);
-void to_json(SaveJson& json, const PlacementData& record);
-void to_json(SaveJson& json, const DroppedItem& record);
-void to_json(SaveJson& json, const PlayerInfo& record);
-void to_json(SaveJson& json, const SellingItemState& record);
-void to_json(SaveJson& json, const OnBoardingState& record);
-void to_json(SaveJson& json, const ADinfo& record);
-void to_json(SaveJson& json, const StageInfo& record);
-void to_json(SaveJson& json, const SaveData& record);
-
-// A JSON object into a record: a missing key leaves the field as it is (the
-// construction default), a key the record lacks is ignored, an enumeration
-// number that no member has is kept as that number. A value of the wrong JSON
-// type throws nlohmann::json::exception.
-void from_json(const SaveJson& json, CraftTableState& record);
-void from_json(const SaveJson& json, HouseWallAndFloorState& record);
-void from_json(const SaveJson& json, ChallengeFurnitureState& record);
-void from_json(const SaveJson& json, SetState& record);
-void from_json(const SaveJson& json, RoomState& record);
-void from_json(const SaveJson& json, InventoryItem& record);
-void from_json(const SaveJson& json, PlayerQuestState& record);
-void from_json(const SaveJson& json, QuestSetState& record);
-void from_json(const SaveJson& json, PlayerDeco& record);
-void from_json(const SaveJson& json, PlacementData& record);
-void from_json(const SaveJson& json, DroppedItem& record);
-void from_json(const SaveJson& json, PlayerInfo& record);
-void from_json(const SaveJson& json, SellingItemState& record);
-void from_json(const SaveJson& json, OnBoardingState& record);
-void from_json(const SaveJson& json, ADinfo& record);
-void from_json(const SaveJson& json, StageInfo& record);
-void from_json(const SaveJson& json, SaveData& record);
-
-// The whole file: one compact UTF-8 line.
-std::string SerializeSaveData(const SaveData& record);
-// Throws nlohmann::json::exception when the text is not JSON, is not an
-// object, or holds a value of the wrong type.
-SaveData ParseSaveData(std::string_view text);

@@ -1,4 +1,4 @@
-#include "content/records/SaveData.h"
+#include "app/save/SaveDataJson.h"
 
 #include <gtest/gtest.h>
 

@@ -59,6 +59,7 @@
 #include "quest/QuestBuilder.h"
 #include "app/assembly/FeatureLinks.h"
 #include "app/save/DataManager.h"
+#include "app/save/SaveDataJson.h"
 #include "state/GameManager.h"
 #include "state/GameManagerBuilder.h"
 #include "store/SellingItem.h"
