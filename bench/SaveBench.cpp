@@ -56,6 +56,7 @@
 #include "quest/QuestBuilder.h"
 #include "app/assembly/FeatureLinks.h"
 #include "app/save/DataManager.h"
+#include "app/save/SaveDataJson.h"
 #include "state/GameManager.h"
 #include "state/GameManagerBuilder.h"
 #include "store/SellingItem.h"
@@ -322,8 +323,8 @@ void GatherAndSerialiseLateGame(benchmark::State& state)
     BenchSetUp setUp;
     DataManager& data = *setUp.game->data;
     for (auto _ : state) {
-        data.GatherSaveData();
-        benchmark::DoNotOptimize(data.SaveText());
+        data.GatherSaveData(data.saveData);
+        benchmark::DoNotOptimize(SerializeSaveData(data.saveData));
     }
 }
 
@@ -332,8 +333,8 @@ void WriteSameBytesAtomically(benchmark::State& state)
 {
     BenchSetUp setUp;
     DataManager& data = *setUp.game->data;
-    data.GatherSaveData();
-    const std::string text = data.SaveText();
+    data.GatherSaveData(data.saveData);
+    const std::string text = SerializeSaveData(data.saveData);
     for (auto _ : state)
         FileStorage::ReplaceAtomically(data.path, text);
     state.counters["bytes"] = static_cast<double>(text.size());

@@ -34,6 +34,10 @@ public:
     void Awake() override;
 
     void LoadAndApply(const ADinfo& info);
+    // The buff's seconds left, whether it runs and the ad count; the time of
+    // the save is the save cycle's to add.
+    ADinfo Capture() const { return { currentTime, IsBuff, currentAdCount, "" }; }
+    void Restore(const ADinfo& info) { LoadAndApply(info); }
     void ContinueBuff();
     void AutoClickStart(float duration);
 

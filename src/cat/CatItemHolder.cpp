@@ -96,6 +96,18 @@ void CatItemHolder::emptyItem()
     IsFullItem(cat->MaxItemCount);
 }
 
+// Only items lying on the floor are active; pooled ones wait inactive.
+std::vector<DroppedItem> CatItemHolder::Capture() const
+{
+    std::vector<DroppedItem> droppedItems;
+    for (const Item* item : GetItems()) {
+        if (!item || !item->gameObject->ActiveInHierarchy() || !item->itemSO)
+            continue;
+        droppedItems.push_back({ item->itemSO->itemType, item->index, item->gameObject->Position() });
+    }
+    return droppedItems;
+}
+
 const std::vector<Item*>& CatItemHolder::GetItems() const
 {
     static const std::vector<Item*> none;

@@ -34,6 +34,9 @@ public:
     Vector3 GetRandomPosition() const;
     // Puts saved items back (they jump from the cat to where they lay).
     void LoadSaveFileAndApply(const std::vector<DroppedItem>& droppedItems);
+    // The items lying on the floor, in pool order.
+    std::vector<DroppedItem> Capture() const;
+    void Restore(const std::vector<DroppedItem>& droppedItems) { LoadSaveFileAndApply(droppedItems); }
     void IsFullItem(int MaxItemCount);
     void emptyItem();
     // The pool's item table, which the save walks.

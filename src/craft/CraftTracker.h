@@ -36,6 +36,8 @@ public:
     void AddRecipe(const RecipeSO* recipe) override;
     void AddInitialRecipe(CraftTableType type);
     void LoadAndApply(std::vector<CraftTableState> states);
+    std::vector<CraftTableState> Capture() const { return craftTableStates; }
+    void Restore(std::vector<CraftTableState> states) { LoadAndApply(std::move(states)); }
 
 private:
     CraftTableState* FindState(CraftTableType type);

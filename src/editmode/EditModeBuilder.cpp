@@ -149,6 +149,12 @@ void EditModeBuilder::SetSort(GameObject& object)
         renderer->sortingOrder = HouseGrid::SortOrderAt(object.Position().y);
 }
 
+void EditModeBuilder::Capture(std::vector<PlacementData>& placementTable, std::vector<PlacementData>& carpetPlacementTable) const
+{
+    placementTable = gridPlacementData.placementTable;
+    carpetPlacementTable = carpetGridPlacementData.placementTable;
+}
+
 // The grids own their tables; the save cycle copies them back at every save,
 // so nothing depends on the record and the grids sharing one list.
 void EditModeBuilder::LoadAndApply(std::vector<PlacementData> placementDatas, std::vector<PlacementData> carpetPlacementData)

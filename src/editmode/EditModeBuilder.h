@@ -47,6 +47,11 @@ public:
     void SetBackFurnitureInHouseInOriginLocation(CurrentEditModeItem& targetFurniture);
     // The two saved lists become the grids' tables.
     void LoadAndApply(std::vector<PlacementData> placementDatas, std::vector<PlacementData> carpetPlacementData);
+    void Capture(std::vector<PlacementData>& placementTable, std::vector<PlacementData>& carpetPlacementTable) const;
+    void Restore(std::vector<PlacementData> placementTable, std::vector<PlacementData> carpetPlacementTable)
+    {
+        LoadAndApply(std::move(placementTable), std::move(carpetPlacementTable));
+    }
 
     const GridPlacementData& FurnitureGrid() const override { return gridPlacementData; }
     const GridPlacementData& CarpetGrid() const override { return carpetGridPlacementData; }

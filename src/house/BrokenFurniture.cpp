@@ -118,6 +118,17 @@ void BrokenFurniture::HideAlarm()
         alarm->SetActive(false);
 }
 
+std::optional<GridFootprint> BrokenFurniture::Footprint() const
+{
+    if (type != FurnitureType::Furniture)
+        return std::nullopt;
+    if (!furnitureSO) {
+        Log::Write("BrokenFurniture: no furniture definition, no cells taken");
+        return std::nullopt;
+    }
+    return GridFootprint { furnitureSO->carpet, gameObject->Position(), furnitureSO->Size };
+}
+
 void BrokenFurniture::ShowOnlyFurniture()
 {
     Show();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "content/ItemSO.h"
 #include "content/RecipeSO.h"
+#include "interior/GridFootprint.h"
 #include "platform/Component.h"
 #include "platform/EventList.h"
 #include "platform/Math.h"
@@ -62,6 +64,9 @@ public:
     void Hide();
     void ShowAlarm();
     void HideAlarm();
+    // The cells an ordinary furniture piece takes from the start of a new game;
+    // floors and walls take none.
+    std::optional<GridFootprint> Footprint() const;
     void ShowOnlyFurniture();
     bool IsWallAndFloor() const;
     void SetSort();

@@ -121,6 +121,13 @@ void ChallengeFurniture::SetLastTrasnIndex(int index)
         trashManager->trashIdx = index;
 }
 
+void ChallengeFurniture::Restore(const ChallengeFurnitureState& state)
+{
+    SetState(state.state);
+    SetLastTrasnIndex(state.lastTrahsIndex);
+    ActionForState();
+}
+
 int ChallengeFurniture::GetLastTrashIndex() const
 {
     return trashManager ? trashManager->trashIdx : 0;

@@ -4,6 +4,7 @@
 
 #include "content/ItemSO.h"
 #include "content/records/FurnitureState.h"
+#include "content/records/SaveData.h"
 #include "platform/Component.h"
 #include "platform/EventList.h"
 
@@ -48,6 +49,10 @@ public:
     int RequiredLevel() const { return requiredLevel; }
     void SetLastTrasnIndex(int index);
     int GetLastTrashIndex() const;
+    // The slot's state under the id its set knows it by.
+    ChallengeFurnitureState Capture(int32_t id) const { return { id, currentState, GetLastTrashIndex() }; }
+    // Shown at once in the saved state.
+    void Restore(const ChallengeFurnitureState& state);
 
 private:
     void HideLockNotice();

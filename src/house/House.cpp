@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "house/BrokenFurniture.h"
 #include "house/Room.h"
+#include "house/TrashManager.h"
 #include "house/WallAndFloor.h"
 #include "platform/Log.h"
 
@@ -28,9 +30,56 @@ void House::LoadAndApplyWallAndFloor(const std::vector<HouseWallAndFloorState>& 
             Log::Write("House: no wall and floor of room " + std::to_string(static_cast<int32_t>(state.roomType)));
             continue;
         }
-        styles->ChangeWall(state.wall);
-        styles->ChangeFloor(state.floor);
+        styles->Restore(state);
     }
+}
+
+void House::Capture(std::vector<RoomState>& roomStates, std::vector<HouseWallAndFloorState>& wallAndFloorStates) const
+{
+    roomStates.clear();
+    for (const RoomInfo& info : roomContainer) {
+        if (!info.room) {
+            Log::Write("House: a room entry without its room is not saved");
+            continue;
+        }
+        roomStates.push_back(info.room->Capture(info.roomType));
+    }
+    wallAndFloorStates.clear();
+    for (const HouseWallAndFloorInfo& info : wallAndFloorContainer) {
+        if (!info.WallAndFloor) {
+            Log::Write("House: a wall and floor entry without its styles is not saved");
+            continue;
+        }
+        wallAndFloorStates.push_back(info.WallAndFloor->Capture(info.roomType));
+    }
+}
+
+void House::Restore(const std::vector<RoomState>& roomStates, const std::vector<HouseWallAndFloorState>& wallAndFloorStates)
+{
+    LoadAndApply(roomStates);
+    LoadAndApplyWallAndFloor(wallAndFloorStates);
+}
+
+std::vector<GridFootprint> House::StandingFootprints() const
+{
+    std::vector<GridFootprint> footprints;
+    for (const BrokenFurniture* broken : brokenFurnitures) {
+        if (!broken) {
+            Log::Write("House: an empty broken furniture entry takes no cells");
+            continue;
+        }
+        if (const std::optional<GridFootprint> footprint = broken->Footprint())
+            footprints.push_back(*footprint);
+    }
+    for (const TrashManager* trash : trashes) {
+        if (!trash) {
+            Log::Write("House: an empty trash entry takes no cells");
+            continue;
+        }
+        const std::vector<GridFootprint> ground = trash->GroundFootprints();
+        footprints.insert(footprints.end(), ground.begin(), ground.end());
+    }
+    return footprints;
 }
 
 Room* House::FindRoom(RoomType type) const

@@ -5,6 +5,7 @@
 #include "content/ContentEnums.h"
 #include "platform/Component.h"
 #include "content/records/SaveData.h"
+#include "interior/GridFootprint.h"
 
 class BrokenFurniture;
 class Room;
@@ -34,6 +35,13 @@ public:
     // what the scene shows.
     void LoadAndApply(const std::vector<RoomState>& roomStates);
     void LoadAndApplyWallAndFloor(const std::vector<HouseWallAndFloorState>& states);
+    // Every room in house order, opened or not, and every wall and floor.
+    void Capture(std::vector<RoomState>& roomStates, std::vector<HouseWallAndFloorState>& wallAndFloorStates) const;
+    // The rooms first, then the walls and floors.
+    void Restore(const std::vector<RoomState>& roomStates, const std::vector<HouseWallAndFloorState>& wallAndFloorStates);
+    // What stands in the house before anything is repaired or cleaned: the
+    // broken furniture, then the trash on the ground.
+    std::vector<GridFootprint> StandingFootprints() const;
 
 private:
     Room* FindRoom(RoomType type) const;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "house/ChallengeFurniture.h"
 #include "interior/TileDataManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -44,19 +43,18 @@ void Room::ApplyActivatedSaveData(const std::vector<SetState>& setStates)
             Log::Write("Room: no set " + std::to_string(setState.setNumber) + ", saved state skipped");
             continue;
         }
-        for (const ChallengeFurnitureState& slotState : setState.challengeFurnitureStates) {
-            ChallengeFurniture* slot = set->Find(slotState.id);
-            if (!slot) {
-                Log::Write("Room: set " + std::to_string(setState.setNumber) + " has no slot "
-                    + std::to_string(slotState.id) + ", saved state skipped");
-                continue;
-            }
-            slot->SetState(slotState.state);
-            slot->SetLastTrasnIndex(slotState.lastTrahsIndex);
-            slot->ActionForState();
-        }
+        set->Restore(setState);
     }
     RemoveInactiveTile();
+}
+
+RoomState Room::Capture(RoomType listedType) const
+{
+    RoomState state { listedType, {}, isActivated };
+    state.setStates.reserve(setContainer.size());
+    for (const Set& set : setContainer)
+        state.setStates.push_back(set.Capture());
+    return state;
 }
 
 Set* Room::FindSet(int32_t setNumber)

@@ -34,6 +34,8 @@ public:
     void ActivateSet(int index);
     void ActivateSetAction(int index);
     void ApplyActivatedSaveData(const std::vector<SetState>& setStates);
+    // Every set in order, under the room type the house lists the room by.
+    RoomState Capture(RoomType listedType) const;
 
 private:
     Set* FindSet(int32_t setNumber);

@@ -1,5 +1,7 @@
 #include "house/Set.h"
 
+#include <string>
+
 #include "house/ChallengeFurniture.h"
 #include "house/StageManager.h"
 #include "platform/Log.h"
@@ -74,6 +76,33 @@ ChallengeFurniture* Set::Find(int32_t id) const
             return info.challengeFurniture;
     }
     return nullptr;
+}
+
+SetState Set::Capture() const
+{
+    SetState state { setNumber, {} };
+    state.challengeFurnitureStates.reserve(furnitures.size());
+    for (const ChallengeFurnitureInfo& info : furnitures) {
+        if (!info.challengeFurniture) {
+            Log::Write("Set: slot " + std::to_string(info.id) + " has no furniture and is not saved");
+            continue;
+        }
+        state.challengeFurnitureStates.push_back(info.challengeFurniture->Capture(info.id));
+    }
+    return state;
+}
+
+void Set::Restore(const SetState& state)
+{
+    for (const ChallengeFurnitureState& slotState : state.challengeFurnitureStates) {
+        ChallengeFurniture* slot = Find(slotState.id);
+        if (!slot) {
+            Log::Write("Room: set " + std::to_string(setNumber) + " has no slot " + std::to_string(slotState.id)
+                + ", saved state skipped");
+            continue;
+        }
+        slot->Restore(slotState);
+    }
 }
 
 void Set::ActiveFurniture()

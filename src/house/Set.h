@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/QuestSet.h"
+#include "content/records/SaveData.h"
 #include "platform/EventList.h"
 #include "platform/Sequence.h"
 
@@ -41,6 +42,10 @@ struct Set {
     void MakeLockStateFurnitureInThisSet();
     // The first slot with that id, or nullptr.
     ChallengeFurniture* Find(int32_t id) const;
+    // Every slot in order.
+    SetState Capture() const;
+    // Slots are matched by id; a saved slot the set lacks is skipped.
+    void Restore(const SetState& state);
     // Opening: the set's quests arrive and every slot takes its opening state,
     // shown later by ActionActviateFurnitures.
     void ActiveFurniture();

@@ -25,6 +25,8 @@ public:
     ~StageManager() override;
 
     void LoadAndApply(const StageInfo& stageInfo);
+    StageInfo Capture() const { return { currentRoomType, currenSetIndex }; }
+    void Restore(const StageInfo& stageInfo) { LoadAndApply(stageInfo); }
     void InitSaveFile();
     void ResetIndex();
     // A set is complete: the index moves on and the next set of the current

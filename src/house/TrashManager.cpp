@@ -29,6 +29,20 @@ void TrashManager::Awake()
     }
 }
 
+std::vector<GridFootprint> TrashManager::GroundFootprints() const
+{
+    std::vector<GridFootprint> footprints;
+    for (const TrashObject* piece : trashObejcts) {
+        if (!piece) {
+            Log::Write("TrashManager: an empty trash object entry takes no cells");
+            continue;
+        }
+        if (piece->ground)
+            footprints.push_back(piece->Footprint());
+    }
+    return footprints;
+}
+
 void TrashManager::ShowTrashAndAlarm()
 {
     gameObject->SetActive(true);

@@ -6,6 +6,7 @@
 
 #include "platform/Component.h"
 #include "platform/EventList.h"
+#include "interior/GridFootprint.h"
 #include "platform/Math.h"
 
 class Button;
@@ -47,6 +48,9 @@ public:
     EventList<> onCleanTrashedForData;
 
     void Awake() override;
+
+    // The ground objects, in cleaning order.
+    std::vector<GridFootprint> GroundFootprints() const;
 
     void ShowTrashAndAlarm();
     void Hide();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "interior/GridFootprint.h"
 #include "platform/Math.h"
 
 class AnimationPlayer;
@@ -26,6 +27,7 @@ public:
     void Awake() override;
 
     Vector3 Position() const;
+    GridFootprint Footprint() const { return { false, Position(), size }; }
     void Hide();
     // Plays the fade-out and gives its length in seconds.
     float StartFadeOutAnimaiton();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/ContentEnums.h"
+#include "content/records/SaveData.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -30,4 +31,7 @@ public:
     void ChangeCorriderWall(WallType type);
     void ChangeCorriderFloor(const FloorSO* style);
     void LoadAndApply(FloorType floor, WallType wall);
+    // The styles under the room type the house lists them by.
+    HouseWallAndFloorState Capture(RoomType listedType) const { return { listedType, floorType, wallType }; }
+    void Restore(const HouseWallAndFloorState& state) { LoadAndApply(state.floor, state.wall); }
 };

@@ -60,6 +60,20 @@ void OnBoardManager::StartOnBoardButton(OnBoardType type)
     currentOnBoard = type;
 }
 
+std::vector<OnBoardingState> OnBoardManager::Capture() const
+{
+    std::vector<OnBoardingState> states;
+    states.reserve(onBoardInfo.size());
+    for (const OnBoardinfo& info : onBoardInfo) {
+        if (!info.onBoardset) {
+            Log::Write("OnBoardManager: a stage without its objects is not saved");
+            continue;
+        }
+        states.push_back({ info.type, info.onBoardset->cleared });
+    }
+    return states;
+}
+
 // Cleared stages are marked first; the resume decision then reads the
 // player's tutorial flags, which the save cycle has restored before.
 void OnBoardManager::LoadAndApply(const std::vector<OnBoardingState>& states)

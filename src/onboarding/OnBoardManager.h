@@ -42,6 +42,9 @@ public:
     bool IsCurrentOnBoarding(OnBoardType type) const override;
     void StartOnBoardButton(OnBoardType type) override;
     void LoadAndApply(const std::vector<OnBoardingState>& states);
+    // One state per stage, in list order.
+    std::vector<OnBoardingState> Capture() const;
+    void Restore(const std::vector<OnBoardingState>& states) { LoadAndApply(states); }
     // Shows where GameManager::OnboardShow resumes the player.
     void ResumeOnboard(OnboardResume resume) override;
 

@@ -57,7 +57,7 @@ void Inventory::LoadAndApply(const std::vector<InventoryItem>& items)
     OnInventoryLoaded.Invoke();
 }
 
-std::vector<InventoryItem> Inventory::SaveRecords() const
+std::vector<InventoryItem> Inventory::Capture() const
 {
     std::vector<InventoryItem> records;
     records.reserve(inventoryItems.size());

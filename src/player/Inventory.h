@@ -33,8 +33,9 @@ public:
     void AddNewItemInInvetory(ItemType itemType, InventoryCategory inventoryCategory, int amount, bool placeable);
     int GetNumberOfItem(const ItemSO* itemSO) const;
     void LoadAndApply(const std::vector<InventoryItem>& items);
-    // The entries as save records, in list order, for the save cycle.
-    std::vector<InventoryItem> SaveRecords() const;
+    // The entries as save records, in list order.
+    std::vector<InventoryItem> Capture() const;
+    void Restore(const std::vector<InventoryItem>& items) { LoadAndApply(items); }
 
 private:
     std::shared_ptr<InventoryItem> Find(ItemType itemType) const;

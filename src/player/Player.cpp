@@ -86,6 +86,23 @@ void Player::LoadAndApply(const PlayerInfo& info)
     itemPoolStage = info.itemPoolStage;
 }
 
+void Player::Capture(PlayerInfo& info, std::vector<PlayerDeco>& decos) const
+{
+    info.level = level;
+    info.exp = exp;
+    info.OnBoard1 = onboard1;
+    info.OnBoard2 = onboard2;
+    info.OnBoard3 = onboard3;
+    info.itemPoolStage = itemPoolStage;
+    decos = playerFurnitures;
+}
+
+void Player::Restore(const PlayerInfo& info, const std::vector<PlayerDeco>& decos)
+{
+    LoadAndApply(info);
+    playerFurnitures = decos;
+}
+
 void Player::SaveOnBoard1()
 {
     if (onboard1)

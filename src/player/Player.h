@@ -74,6 +74,10 @@ public:
     void CheckCanLevelUp();
     void LevelUp();
     void LoadAndApply(const PlayerInfo& info);
+    // Level, experience, the tutorial flags and the pool stage (the balances
+    // belong to PlayerResource), and the decorations.
+    void Capture(PlayerInfo& info, std::vector<PlayerDeco>& decos) const;
+    void Restore(const PlayerInfo& info, const std::vector<PlayerDeco>& decos);
 
     void SaveOnBoard1();
     void SaveOnBoard2();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "content/records/SaveData.h"
 #include "platform/Component.h"
 #include "platform/EventList.h"
 
@@ -17,4 +18,7 @@ public:
     void UpdateMoney(int amount);
     // Loading sets both balances quietly: the coin counter reads them at its own start.
     void LoadAndApply(int money, int gem);
+    // Only the money: gems keep the value that was loaded, as nothing in the game changes them.
+    void Capture(PlayerInfo& info) const { info.money = money; }
+    void Restore(const PlayerInfo& info) { LoadAndApply(info.money, info.gem); }
 };

@@ -37,6 +37,10 @@ public:
     void AddQuestSet(const QuestSet* questSet);
     void Apply();
     void LoadAndApply(std::shared_ptr<QuestSetState> state, bool initial);
+    // The running set itself, not a copy: the save record and the tracker
+    // share it, so the record always holds the live quests.
+    std::shared_ptr<QuestSetState> Capture() const { return currentQuestSetState; }
+    void Restore(std::shared_ptr<QuestSetState> state) { LoadAndApply(std::move(state), false); }
     void CheckQuestByBehavior(QuestBehavior behavior, const ItemSO* itemSO, int amount) override;
     void CheckQuestClean(QuestBehavior behavior);
     void CheckForIncomingQuest(const Quest* quest);

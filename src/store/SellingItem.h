@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/ItemSO.h"
+#include "content/records/SaveData.h"
 #include "platform/Component.h"
 
 class GameObject;
@@ -19,4 +20,6 @@ public:
     // Shows the marker when isNew without touching IsNew.
     void Open(bool isNew);
     void HideNew();
+    // The row's flags under the item type the store lists it by.
+    SellingItemState Capture(ItemType itemType) const { return { itemType, IsNew, Opend }; }
 };

@@ -20,4 +20,7 @@ public:
 
     // Opens the rows saved as open; the others keep their scene look.
     void LoadAndApply(const std::vector<SellingItemState>& states);
+    // One state per row, in row order.
+    std::vector<SellingItemState> Capture() const;
+    void Restore(const std::vector<SellingItemState>& states) { LoadAndApply(states); }
 };

@@ -147,7 +147,7 @@ TEST(Inventory, LoadingAdoptsTheListInOrderAndAnnouncesOnlyTheLoad)
     EXPECT_EQ(f.inventory->GetNumberOfItem(f.Item(ItemType::Apple)), 0);
     // A definition is matched by item type, not by identity.
     EXPECT_EQ(f.inventory->GetNumberOfItem(f.Item(ItemType::Stick)), 2);
-    std::vector<InventoryItem> records = f.inventory->SaveRecords();
+    std::vector<InventoryItem> records = f.inventory->Capture();
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[1].itemType, ItemType::Room_Bed);
     EXPECT_TRUE(records[1].placeable);

@@ -4,6 +4,7 @@
 #include "app/assembly/FeatureLinks.h"
 #include "app/assembly/GameContent.h"
 #include "app/save/DataManager.h"
+#include "app/save/SaveDataJson.h"
 #include "buff/ADManager.h"
 #include "camera/CameraRig.h"
 #include "cat/Cat.h"
@@ -137,8 +138,8 @@ void RegisterHooks(GameHost& host, Scene& scene)
 {
     host.hooks.gatherState = [&scene](nlohmann::ordered_json& state) {
         if (auto* data = DataManager::instance) {
-            data->GatherSaveData();
-            state["save"] = nlohmann::ordered_json::parse(data->SaveText());
+            data->GatherSaveData(data->saveData);
+            state["save"] = nlohmann::ordered_json::parse(SerializeSaveData(data->saveData));
         }
         AddOpenPopups(scene, state);
         if (auto* onboarding = OnBoardManager::Instance) {

@@ -10,30 +10,22 @@
 #include "cat/CatItemHolder.h"
 #include "cat/Girl.h"
 #include "craft/CraftTracker.h"
-#include "house/BrokenFurniture.h"
-#include "house/ChallengeFurniture.h"
 #include "house/House.h"
-#include "house/Room.h"
 #include "house/StageManager.h"
-#include "house/TrashManager.h"
-#include "house/TrashObject.h"
-#include "house/WallAndFloor.h"
 #include "editmode/EditModeBuilder.h"
 #include "editmode/EditModeOnOffManager.h"
+#include "interior/GridFootprint.h"
 #include "interior/TileDataManager.h"
 #include "onboarding/OnBoardManager.h"
-#include "onboarding/OnBoardSet.h"
 #include "platform/Application.h"
 #include "platform/DateTime.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/storage/FileStorage.h"
 #include "player/Inventory.h"
-#include "player/Item.h"
 #include "player/Player.h"
 #include "player/PlayerResource.h"
 #include "quest/PlayerQuestTracker.h"
-#include "store/SellingItem.h"
 #include "store/StoreManager.h"
 
 DataManager* DataManager::instance = nullptr;
@@ -158,24 +150,26 @@ void DataManager::SaveData()
         Log::Write("save ~ skipped: the game has not started yet");
         return;
     }
-    GatherSaveData();
-    if (!FileStorage::ReplaceAtomically(path, SaveText()))
+    GatherSaveData(saveData);
+    if (!FileStorage::ReplaceAtomically(path, SerializeSaveData(saveData)))
         Log::Write("save ~ not written; the next pause or quit writes the whole state again");
 }
 
-void DataManager::GatherSaveData()
+void DataManager::GatherSaveData(::SaveData& record) const
 {
-    CopyPlayerData();
-    SaveWorkBench();
-    SaveRoomData();
-    SaveStoreData();
-    SaveOnBoardData();
-    SaveItemData();
+    CopyPlayerData(record);
+    SaveWorkBench(record);
+    SaveRoomData(record);
+    SaveStoreData(record);
+    SaveOnBoardData(record);
+    SaveItemData(record);
 }
 
-std::string DataManager::SaveText() const
+std::string DataManager::GatheredText() const
 {
-    return SerializeSaveData(saveData);
+    ::SaveData record = saveData;
+    GatherSaveData(record);
+    return SerializeSaveData(record);
 }
 
 Inventory* DataManager::inventory() const
@@ -207,171 +201,101 @@ EditModeBuilder* DataManager::editModeBuilder() const
 void DataManager::LoadPlayerData()
 {
     if (Inventory* items = inventory(); Present(items, "inventory"))
-        items->LoadAndApply(saveData.inventoryItems);
-    if (PlayerResource* resource = playerResource(); Present(resource, "player resource")) {
-        resource->money = saveData.playerInfo.money;
-        resource->gem = saveData.playerInfo.gem;
-    }
-    if (PlayerQuestTracker* tracker = playerQuestTracker(); Present(tracker, "quest tracker")) {
-        tracker->currentQuestSetState = saveData.questSetState;
-        tracker->Apply();
-    }
+        items->Restore(saveData.inventoryItems);
+    if (PlayerResource* resource = playerResource(); Present(resource, "player resource"))
+        resource->Restore(saveData.playerInfo);
+    if (PlayerQuestTracker* tracker = playerQuestTracker(); Present(tracker, "quest tracker"))
+        tracker->Restore(saveData.questSetState);
     if (CraftTracker* crafts = craftTracker(); Present(crafts, "craft tracker"))
-        crafts->LoadAndApply(saveData.wokrBenchStates);
-    if (Present(stageManager, "stage manager")) {
-        stageManager->currentRoomType = saveData.stageInfo.currentRoomType;
-        stageManager->currenSetIndex = saveData.stageInfo.setIndex;
-    }
+        crafts->Restore(saveData.wokrBenchStates);
+    if (Present(stageManager, "stage manager"))
+        stageManager->Restore(saveData.stageInfo);
     if (Present(adManager, "ad manager"))
-        adManager->LoadAndApply(saveData.adInfo);
-    if (Player* player = Player::Instance; Present(player, "player")) {
-        player->LoadAndApply(saveData.playerInfo);
-        player->playerFurnitures = saveData.playerDecos;
-    }
+        adManager->Restore(saveData.adInfo);
+    if (Player* player = Player::Instance; Present(player, "player"))
+        player->Restore(saveData.playerInfo, saveData.playerDecos);
     if (EditModeBuilder* builder = editModeBuilder(); Present(builder, "edit mode builder"))
-        builder->LoadAndApply(saveData.placementTable, saveData.carpetPlacementTable);
+        builder->Restore(saveData.placementTable, saveData.carpetPlacementTable);
 }
 
 void DataManager::LoadStoreData()
 {
     if (Present(storeManager, "store manager"))
-        storeManager->LoadAndApply(saveData.itemStates);
+        storeManager->Restore(saveData.itemStates);
 }
 
 void DataManager::LoadRoomData()
 {
-    if (!Present(house, "house"))
-        return;
-    house->LoadAndApply(saveData.roomStates);
-    house->LoadAndApplyWallAndFloor(saveData.houseWallAndFloorStates);
+    if (Present(house, "house"))
+        house->Restore(saveData.roomStates, saveData.houseWallAndFloorStates);
 }
 
 void DataManager::LoadOnboardData()
 {
     if (Present(onBoardManager, "tutorial manager"))
-        onBoardManager->LoadAndApply(saveData.OnBoardingStates);
+        onBoardManager->Restore(saveData.OnBoardingStates);
 }
 
 void DataManager::LoadItemData()
 {
     if (Present(catItemHolder, "cat item holder"))
-        catItemHolder->LoadSaveFileAndApply(saveData.droppedItems);
+        catItemHolder->Restore(saveData.droppedItems);
 }
 
-void DataManager::CopyPlayerData()
+void DataManager::CopyPlayerData(::SaveData& record) const
 {
-    SaveAdData();
+    SaveAdData(record);
     if (const Inventory* items = inventory(); Present(items, "inventory"))
-        saveData.inventoryItems = items->SaveRecords();
+        record.inventoryItems = items->Capture();
     if (const PlayerQuestTracker* tracker = playerQuestTracker(); Present(tracker, "quest tracker"))
-        saveData.questSetState = tracker->currentQuestSetState;
+        record.questSetState = tracker->Capture();
     if (Present(stageManager, "stage manager"))
-        saveData.stageInfo = { stageManager->currentRoomType, stageManager->currenSetIndex };
+        record.stageInfo = stageManager->Capture();
     if (const CraftTracker* crafts = craftTracker(); Present(crafts, "craft tracker"))
-        saveData.wokrBenchStates = crafts->craftTableStates;
-    // Gems keep their loaded value: nothing in the game changes them.
+        record.wokrBenchStates = crafts->Capture();
     if (const PlayerResource* resource = playerResource(); Present(resource, "player resource"))
-        saveData.playerInfo.money = resource->money;
-    if (const Player* player = Player::Instance; Present(player, "player")) {
-        PlayerInfo& info = saveData.playerInfo;
-        info.level = player->level;
-        info.exp = player->exp;
-        info.OnBoard1 = player->onboard1;
-        info.OnBoard2 = player->onboard2;
-        info.OnBoard3 = player->onboard3;
-        info.itemPoolStage = player->itemPoolStage;
-        saveData.playerDecos = player->playerFurnitures;
-    }
-    if (const EditModeBuilder* builder = editModeBuilder(); Present(builder, "edit mode builder")) {
-        saveData.placementTable = builder->gridPlacementData.placementTable;
-        saveData.carpetPlacementTable = builder->carpetGridPlacementData.placementTable;
-    }
+        resource->Capture(record.playerInfo);
+    if (const Player* player = Player::Instance; Present(player, "player"))
+        player->Capture(record.playerInfo, record.playerDecos);
+    if (const EditModeBuilder* builder = editModeBuilder(); Present(builder, "edit mode builder"))
+        builder->Capture(record.placementTable, record.carpetPlacementTable);
 }
 
-void DataManager::SaveAdData()
+void DataManager::SaveAdData(::SaveData& record) const
 {
-    saveData.adInfo.lastLoginTime = DateTime::Now().ToString();
-    if (!Present(adManager, "ad manager"))
-        return;
-    saveData.adInfo.duration = adManager->currentTime;
-    saveData.adInfo.isAdBuffOn = adManager->IsBuff;
-    saveData.adInfo.adCount = adManager->currentAdCount;
+    if (Present(adManager, "ad manager"))
+        record.adInfo = adManager->Capture();
+    record.adInfo.lastLoginTime = DateTime::Now().ToString();
 }
 
-void DataManager::SaveWorkBench()
+void DataManager::SaveWorkBench(::SaveData& record) const
 {
     if (const CraftTracker* crafts = craftTracker(); Present(crafts, "craft tracker"))
-        saveData.wokrBenchStates = crafts->craftTableStates;
+        record.wokrBenchStates = crafts->Capture();
 }
 
-void DataManager::SaveRoomData()
+void DataManager::SaveRoomData(::SaveData& record) const
 {
-    if (!Present(house, "house"))
-        return;
-    saveData.roomStates = RoomStatesOfHouse(TrashProgress::Kept);
-    saveData.houseWallAndFloorStates.clear();
-    for (const HouseWallAndFloorInfo& info : house->wallAndFloorContainer) {
-        if (Present(info.WallAndFloor, "wall and floor"))
-            saveData.houseWallAndFloorStates.push_back({ info.roomType, info.WallAndFloor->floorType, info.WallAndFloor->wallType });
-    }
+    if (Present(house, "house"))
+        house->Capture(record.roomStates, record.houseWallAndFloorStates);
 }
 
-// Every room in house order, opened or not, with every set and slot in order.
-std::vector<RoomState> DataManager::RoomStatesOfHouse(TrashProgress trashProgress) const
+void DataManager::SaveStoreData(::SaveData& record) const
 {
-    std::vector<RoomState> roomStates;
-    for (const RoomInfo& info : house->roomContainer) {
-        if (!Present(info.room, "room"))
-            continue;
-        RoomState roomState { info.roomType, {}, info.room->isActivated };
-        for (const Set& set : info.room->setContainer) {
-            SetState setState { set.setNumber, {} };
-            for (const ChallengeFurnitureInfo& slot : set.furnitures) {
-                if (!Present(slot.challengeFurniture, "furniture slot"))
-                    continue;
-                const int trashIndex = trashProgress == TrashProgress::Kept ? slot.challengeFurniture->GetLastTrashIndex() : 0;
-                setState.challengeFurnitureStates.push_back({ slot.id, slot.challengeFurniture->currentState, trashIndex });
-            }
-            roomState.setStates.push_back(std::move(setState));
-        }
-        roomStates.push_back(std::move(roomState));
-    }
-    return roomStates;
+    if (Present(storeManager, "store manager"))
+        record.itemStates = storeManager->Capture();
 }
 
-void DataManager::SaveStoreData()
+void DataManager::SaveOnBoardData(::SaveData& record) const
 {
-    if (!Present(storeManager, "store manager"))
-        return;
-    saveData.itemStates.clear();
-    for (const SellingItemInfo& info : storeManager->sellingItemInfos) {
-        if (Present(info.sellingItem, "store row"))
-            saveData.itemStates.push_back({ info.itemType, info.sellingItem->IsNew, info.sellingItem->Opend });
-    }
+    if (Present(onBoardManager, "tutorial manager"))
+        record.OnBoardingStates = onBoardManager->Capture();
 }
 
-void DataManager::SaveOnBoardData()
+void DataManager::SaveItemData(::SaveData& record) const
 {
-    if (!Present(onBoardManager, "tutorial manager"))
-        return;
-    saveData.OnBoardingStates.clear();
-    for (const OnBoardinfo& info : onBoardManager->onBoardInfo) {
-        if (Present(info.onBoardset, "tutorial stage"))
-            saveData.OnBoardingStates.push_back({ info.type, info.onBoardset->cleared });
-    }
-}
-
-// Only items lying on the floor are active; pooled ones wait inactive.
-void DataManager::SaveItemData()
-{
-    if (!Present(catItemHolder, "cat item holder"))
-        return;
-    saveData.droppedItems.clear();
-    for (const Item* item : catItemHolder->GetItems()) {
-        if (!item || !item->gameObject->ActiveInHierarchy() || !item->itemSO)
-            continue;
-        saveData.droppedItems.push_back({ item->itemSO->itemType, item->index, item->gameObject->Position() });
-    }
+    if (Present(catItemHolder, "cat item holder"))
+        record.droppedItems = catItemHolder->Capture();
 }
 
 void DataManager::InitializeSaveData()
@@ -386,17 +310,23 @@ void DataManager::InitializeSaveData()
 }
 
 // The scene's own slot states become the first records; cleaning starts from
-// the first trash object everywhere.
+// the first trash object everywhere, and the scene's walls and floors stay.
 void DataManager::InitializeRoomSaveData()
 {
     if (!Present(house, "house"))
         return;
-    saveData.roomStates = RoomStatesOfHouse(TrashProgress::Reset);
-    saveData.houseWallAndFloorStates.clear();
-    for (const HouseWallAndFloorInfo& info : house->wallAndFloorContainer)
-        saveData.houseWallAndFloorStates.push_back({ info.roomType, FloorType::None, WallType::None });
-    house->LoadAndApply(saveData.roomStates);
-    house->LoadAndApplyWallAndFloor(saveData.houseWallAndFloorStates);
+    house->Capture(saveData.roomStates, saveData.houseWallAndFloorStates);
+    for (RoomState& room : saveData.roomStates) {
+        for (SetState& set : room.setStates) {
+            for (ChallengeFurnitureState& slot : set.challengeFurnitureStates)
+                slot.lastTrahsIndex = 0;
+        }
+    }
+    for (HouseWallAndFloorState& styles : saveData.houseWallAndFloorStates) {
+        styles.floor = FloorType::None;
+        styles.wall = WallType::None;
+    }
+    house->Restore(saveData.roomStates, saveData.houseWallAndFloorStates);
 }
 
 // The Player component keeps its scene level, experience and flags: the
@@ -405,53 +335,52 @@ void DataManager::InitializePlayerSaveData()
 {
     saveData.playerInfo = PlayerInfo {};
     if (Inventory* items = inventory(); Present(items, "inventory"))
-        items->LoadAndApply(saveData.inventoryItems);
-    if (PlayerResource* resource = playerResource(); Present(resource, "player resource")) {
-        resource->money = 0;
-        resource->gem = 0;
-    }
+        items->Restore(saveData.inventoryItems);
+    if (PlayerResource* resource = playerResource(); Present(resource, "player resource"))
+        resource->Restore(saveData.playerInfo);
     if (PlayerQuestTracker* tracker = playerQuestTracker(); Present(tracker, "quest tracker"))
-        tracker->AddQuestSet(tracker->initialQuest);
+        tracker->LoadAndApply(nullptr, true);
     if (CraftTracker* crafts = craftTracker(); Present(crafts, "craft tracker"))
         crafts->ActivateCraft(CraftTableType::Wood_WorkBench);
-    if (Present(stageManager, "stage manager")) {
-        stageManager->currentRoomType = RoomType::Room;
-        stageManager->currenSetIndex = 0;
-    }
+    if (Present(stageManager, "stage manager"))
+        stageManager->InitSaveFile();
 }
 
 void DataManager::InitializeItemSaveData()
 {
     saveData.droppedItems = {};
     if (Present(catItemHolder, "cat item holder"))
-        catItemHolder->LoadSaveFileAndApply(saveData.droppedItems);
+        catItemHolder->Restore(saveData.droppedItems);
 }
 
+// Every row starts with its new marker; whether it is open is the scene's.
 void DataManager::InitializeStoreData()
 {
     if (!Present(storeManager, "store manager"))
         return;
-    for (const SellingItemInfo& info : storeManager->sellingItemInfos) {
-        if (Present(info.sellingItem, "store row"))
-            saveData.itemStates.push_back({ info.itemType, true, info.sellingItem->Opend });
+    for (SellingItemState state : storeManager->Capture()) {
+        state.isNew = true;
+        saveData.itemStates.push_back(state);
     }
-    storeManager->LoadAndApply(saveData.itemStates);
+    storeManager->Restore(saveData.itemStates);
 }
 
 void DataManager::InitializeOnBoardData()
 {
     if (!Present(onBoardManager, "tutorial manager"))
         return;
-    for (const OnBoardinfo& info : onBoardManager->onBoardInfo)
-        saveData.OnBoardingStates.push_back({ info.type, false });
-    onBoardManager->LoadAndApply(saveData.OnBoardingStates);
+    for (OnBoardingState state : onBoardManager->Capture()) {
+        state.cleared = false;
+        saveData.OnBoardingStates.push_back(state);
+    }
+    onBoardManager->Restore(saveData.OnBoardingStates);
 }
 
 void DataManager::InitiallizeAdInfo()
 {
     saveData.adInfo.Initialize();
     if (Present(adManager, "ad manager"))
-        adManager->LoadAndApply(saveData.adInfo);
+        adManager->Restore(saveData.adInfo);
 }
 
 // Everything already standing in the house takes its cells on the grids:
@@ -463,28 +392,17 @@ void DataManager::InitializeTileData()
     EditModeBuilder* builder = editModeBuilder();
     if (!Present(builder, "edit mode builder") || !Present(house, "house"))
         return;
-    for (const BrokenFurniture* broken : house->brokenFurnitures) {
-        if (!Present(broken, "broken furniture") || broken->type != FurnitureType::Furniture)
-            continue;
-        if (!Present(broken->furnitureSO, "furniture definition"))
-            continue;
-        builder->InsertDataInGrid(broken->furnitureSO->carpet, broken->gameObject->Position(), broken->furnitureSO->Size);
-    }
-    for (const TrashManager* trash : house->trashes) {
-        if (!Present(trash, "trash manager"))
-            continue;
-        for (const TrashObject* piece : trash->trashObejcts) {
-            if (Present(piece, "trash object") && piece->ground)
-                builder->InsertDataInGrid(false, piece->Position(), piece->size);
-        }
-    }
+    for (const GridFootprint& footprint : house->StandingFootprints())
+        builder->InsertDataInGrid(footprint.carpet, footprint.position, footprint.size);
     if (Player* player = Player::Instance; Present(player, "player")) {
         if (Present(player->Cat, "cat"))
             ReserveFigure(player->Cat, player->Cat->itemSO, ItemType::Cat, -1);
         if (Present(player->girl, "girl"))
             ReserveFigure(player->girl, player->girl->itemSO, ItemType::Girl, -2);
     }
-    saveData.placementTable = builder->gridPlacementData.placementTable;
+    // The carpet grid's list reaches the record at the first save.
+    std::vector<PlacementData> carpetPlacements;
+    builder->Capture(saveData.placementTable, carpetPlacements);
 }
 
 // The figure's cell is the one under its scene position, at the cell's corner.

@@ -57,13 +57,15 @@ public:
     void LoadOnboardData();
     void LoadItemData();
 
-    void CopyPlayerData();
-    void SaveAdData();
-    void SaveWorkBench();
-    void SaveRoomData();
-    void SaveStoreData();
-    void SaveOnBoardData();
-    void SaveItemData();
+    // The gather steps: each fills its part of the record from the components
+    // and changes nothing in the game.
+    void CopyPlayerData(::SaveData& record) const;
+    void SaveAdData(::SaveData& record) const;
+    void SaveWorkBench(::SaveData& record) const;
+    void SaveRoomData(::SaveData& record) const;
+    void SaveStoreData(::SaveData& record) const;
+    void SaveOnBoardData(::SaveData& record) const;
+    void SaveItemData(::SaveData& record) const;
 
     void InitializeSaveData();
     void InitializeRoomSaveData();
@@ -74,11 +76,11 @@ public:
     void InitiallizeAdInfo();
     void InitializeTileData();
 
-    // Gathers the live state into saveData without writing it (the driver's
-    // state command and the save itself).
-    void GatherSaveData();
-    // The gathered record as the file's text.
-    std::string SaveText() const;
+    // The gather steps in order, into the record.
+    void GatherSaveData(::SaveData& record) const;
+    // The text a save would write now. It gathers into a copy of saveData, so
+    // the driver's state command leaves the game as it was.
+    std::string GatheredText() const;
 
     // Reached through the Player and EditModeOnOffManager singletons.
     Inventory* inventory() const;
@@ -88,9 +90,6 @@ public:
     EditModeBuilder* editModeBuilder() const;
 
 private:
-    enum class TrashProgress { Kept, Reset };
-
-    std::vector<RoomState> RoomStatesOfHouse(TrashProgress trashProgress) const;
     bool ApplyFile(const std::string& text);
     void KeepBrokenSave(const std::string& reason);
     void ReserveFigure(Component* figure, const ItemSO* itemSO, ItemType itemType, int id);
