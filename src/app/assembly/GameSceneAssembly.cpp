@@ -4,7 +4,6 @@
 #include "app/assembly/FeatureLinks.h"
 #include "app/assembly/GameContent.h"
 #include "app/save/DataManager.h"
-#include "app/save/SaveDataJson.h"
 #include "buff/ADManager.h"
 #include "camera/CameraRig.h"
 #include "cat/Cat.h"
@@ -137,10 +136,8 @@ void AddOpenPopups(Scene& scene, nlohmann::ordered_json& state)
 void RegisterHooks(GameHost& host, Scene& scene)
 {
     host.hooks.gatherState = [&scene](nlohmann::ordered_json& state) {
-        if (auto* data = DataManager::instance) {
-            data->GatherSaveData(data->saveData);
-            state["save"] = nlohmann::ordered_json::parse(SerializeSaveData(data->saveData));
-        }
+        if (auto* data = DataManager::instance)
+            state["save"] = nlohmann::ordered_json::parse(data->GatheredText());
         AddOpenPopups(scene, state);
         if (auto* onboarding = OnBoardManager::Instance) {
             state["tutorial"] = { { "currentIdx", onboarding->currentIdx },
