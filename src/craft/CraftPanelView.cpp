@@ -34,7 +34,17 @@
 
 #include <array>
 
-using namespace ViewParts;
+// One by one: in a unity batch, `using namespace` would let ViewParts::Rect hide the type Rect.
+using ViewParts::Fill;
+using ViewParts::GreenButtonOutline;
+using ViewParts::Label;
+using ViewParts::LabelledButton;
+using ViewParts::OrangeButtonOutline;
+using ViewParts::Picture;
+using ViewParts::PressButton;
+using ViewParts::RectOf;
+using ViewParts::RibbonOutline;
+using ViewParts::Title;
 
 namespace {
 

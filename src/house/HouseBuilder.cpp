@@ -96,7 +96,7 @@ constexpr int WorldButtonOrder = 31000;
 // keep their proportions at this height.
 constexpr float WorldButtonHeight = 0.62f;
 
-void SetAlpha(GameObject& object, float alpha)
+void SetSpriteAlpha(GameObject& object, float alpha)
 {
     if (auto* renderer = object.GetComponent<SpriteRenderer>())
         renderer->color.a = static_cast<uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * 255);
@@ -109,7 +109,7 @@ AnimationClip TrashFadeOutClip(const std::string& name)
     clip.name = name;
     clip.length = 0.45f;
     clip.scaleKeys = { { 0, { 1, 1, 1 } }, { 0.15f, { 1.12f, 1.12f, 1 } }, { 0.45f, { 0.6f, 0.6f, 1 } } };
-    clip.floatTracks.push_back({ SetAlpha, { { 0, 1 }, { 0.45f, 0 } } });
+    clip.floatTracks.push_back({ SetSpriteAlpha, { { 0, 1 }, { 0.45f, 0 } } });
     return clip;
 }
 
@@ -120,7 +120,7 @@ AnimationClip BrokenFadeOutClip()
     clip.name = "ANI_Ingame_Broken_FadeOut";
     clip.length = 0.5f;
     clip.scaleKeys = { { 0, { 1, 1, 1 } }, { 0.5f, { 0.85f, 0.7f, 1 } } };
-    clip.floatTracks.push_back({ SetAlpha, { { 0, 1 }, { 0.5f, 0 } } });
+    clip.floatTracks.push_back({ SetSpriteAlpha, { { 0, 1 }, { 0.5f, 0 } } });
     return clip;
 }
 
@@ -154,7 +154,7 @@ Button* WorldButton(GameObject& parent, const std::string& name, const std::stri
     return button;
 }
 
-void Register(GameObject& object, UIObjectKey key)
+void RegisterKey(GameObject& object, UIObjectKey key)
 {
     object.AddComponent<RegisterUIObject>()->key = key;
 }
@@ -221,7 +221,7 @@ struct HouseBuild {
         button->gameObject->SetActive(false);
         // The registry holds one object per key: the house's first clean button has it.
         if (house.trashes.empty())
-            Register(*button->gameObject, UIObjectKey::CLEAN_TRASH_BUTTON_IN_WORLD);
+            RegisterKey(*button->gameObject, UIObjectKey::CLEAN_TRASH_BUTTON_IN_WORLD);
         object->SetActive(false);
         return manager;
     }
@@ -282,7 +282,7 @@ struct HouseBuild {
         broken->alarm = button->gameObject;
         button->gameObject->SetActive(false);
         if (house.brokenFurnitures.empty())
-            Register(*button->gameObject, UIObjectKey::FIX_FURNITURE_BUTTON_IN_WORLD);
+            RegisterKey(*button->gameObject, UIObjectKey::FIX_FURNITURE_BUTTON_IN_WORLD);
         object->SetActive(false);
         return broken;
     }

@@ -23,7 +23,17 @@
 #include "ui/views/CenteredRowLayout.h"
 #include "ui/views/ViewParts.h"
 
-using namespace ViewParts;
+// One by one: in a unity batch, `using namespace` would let ViewParts::Rect hide the type Rect.
+using ViewParts::AppearClip;
+using ViewParts::Dim;
+using ViewParts::Fill;
+using ViewParts::Label;
+using ViewParts::LabelledButton;
+using ViewParts::Picture;
+using ViewParts::PressButton;
+using ViewParts::RectOf;
+using ViewParts::RibbonOutline;
+using ViewParts::Title;
 
 namespace {
 

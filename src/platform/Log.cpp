@@ -10,7 +10,7 @@ struct LogState {
     bool echo = true;
 };
 
-LogState& State()
+LogState& Logs()
 {
     static LogState state;
     return state;
@@ -20,7 +20,7 @@ LogState& State()
 
 void Log::Write(std::string_view line)
 {
-    auto& state = State();
+    auto& state = Logs();
     state.lines.emplace_back(line);
     if (state.echo) {
         std::fwrite(line.data(), 1, line.size(), stderr);
@@ -30,12 +30,12 @@ void Log::Write(std::string_view line)
 
 const std::vector<std::string>& Log::Lines()
 {
-    return State().lines;
+    return Logs().lines;
 }
 
 std::vector<std::string> Log::TakeNew()
 {
-    auto& state = State();
+    auto& state = Logs();
     std::vector<std::string> fresh(state.lines.begin() + static_cast<long>(state.taken), state.lines.end());
     state.taken = state.lines.size();
     return fresh;
@@ -43,7 +43,7 @@ std::vector<std::string> Log::TakeNew()
 
 bool Log::Contains(std::string_view text)
 {
-    for (const auto& line : State().lines) {
+    for (const auto& line : Logs().lines) {
         if (line.find(text) != std::string::npos)
             return true;
     }
@@ -52,11 +52,11 @@ bool Log::Contains(std::string_view text)
 
 void Log::Clear()
 {
-    State().lines.clear();
-    State().taken = 0;
+    Logs().lines.clear();
+    Logs().taken = 0;
 }
 
 void Log::SetEcho(bool echo)
 {
-    State().echo = echo;
+    Logs().echo = echo;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 struct Vector2 {
@@ -49,6 +50,16 @@ struct Rect {
     Vector2 Center() const { return { x + width / 2, y + height / 2 }; }
     bool operator==(const Rect&) const = default;
 };
+
+// The part two rectangles share; empty (zero width or height) where they do not meet.
+inline Rect Intersect(Rect a, Rect b)
+{
+    float left = std::max(a.x, b.x);
+    float top = std::max(a.y, b.y);
+    float right = std::min(a.x + a.width, b.x + b.width);
+    float bottom = std::min(a.y + a.height, b.y + b.height);
+    return { left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top) };
+}
 
 struct Color {
     unsigned char r = 255;

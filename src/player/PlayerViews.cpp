@@ -17,7 +17,14 @@
 #include "ui/views/PopupShell.h"
 #include "ui/views/ViewParts.h"
 
-using namespace ViewParts;
+// One by one: in a unity batch, `using namespace` would let ViewParts::Rect hide the type Rect.
+using ViewParts::Fill;
+using ViewParts::GaugeOutline;
+using ViewParts::Label;
+using ViewParts::Picture;
+using ViewParts::PopClip;
+using ViewParts::RectOf;
+using ViewParts::Title;
 
 namespace {
 

@@ -25,7 +25,7 @@ const ContentDatabase& RealContent()
     return content;
 }
 
-std::string ReadFile(const fs::path& path)
+std::string ReadText(const fs::path& path)
 {
     std::ifstream stream(path);
     std::stringstream buffer;
@@ -66,7 +66,7 @@ TEST_P(HouseLayoutBrokenTest, NamesTheFileTheEntryAndTheField)
 {
     const BrokenHouse& broken = GetParam();
     TempFolder folder("house-layout");
-    std::string text = ReadFile(ResourceRoot::File("content/house.json"));
+    std::string text = ReadText(ResourceRoot::File("content/house.json"));
     size_t at = text.find(broken.find);
     ASSERT_NE(at, std::string::npos);
     text.replace(at, broken.find.size(), broken.replace);

@@ -21,7 +21,7 @@ AnimationClip Clip(const std::string& name, float length)
     return clip;
 }
 
-AnimationPlayer* Player(GameObject* object, std::initializer_list<AnimationClip> clips)
+AnimationPlayer* PlayerWith(GameObject* object, std::initializer_list<AnimationClip> clips)
 {
     auto* player = object->AddComponent<AnimationPlayer>();
     player->playAutomatically = false;
@@ -43,7 +43,7 @@ TEST_F(AnimatorTest, PressOnAButtonThatTakesNoClicksStillPlaysItsClipAndSound)
     int clicks = 0;
     auto clickListener = button->onClick.AddListener([&clicks] { ++clicks; });
     auto* animator = object->AddComponent<ButtonAnimator>();
-    animator->anim = Player(object, { Clip("Idle", 1), Clip("Press", 0.2f) });
+    animator->anim = PlayerWith(object, { Clip("Idle", 1), Clip("Press", 0.2f) });
     animator->elementIndex = 1;
     animator->button = button;
     Assemble();
@@ -62,7 +62,7 @@ TEST_F(AnimatorTest, CounterGainPlaysItsClipThenItsSound)
 {
     GameObject* counter = UiChild(canvas, "Coins");
     auto* animator = counter->AddComponent<GetAnimator>();
-    animator->anim = Player(counter, { Clip("Get", 0.3f) });
+    animator->anim = PlayerWith(counter, { Clip("Get", 0.3f) });
     animator->audioClipEnum = AudioClipEnum::CUSTOMER_COIN_SFX;
     Assemble();
     animator->PlayAnimationWithSound();
@@ -90,8 +90,8 @@ TEST_F(AnimatorTest, HideSequencePlaysEachPlayersClipAndLastsTheFirstOnesLength)
     GameObject* list = UiChild(canvas, "List");
     auto* animator = canvas->AddComponent<HideAnimator>();
     animator->elementIndex = 1;
-    animator->anims = { Player(bar, { Clip("Show", 1), Clip("HideBar", 0.5f) }),
-        Player(list, { Clip("Show", 1), Clip("HideList", 2) }) };
+    animator->anims = { PlayerWith(bar, { Clip("Show", 1), Clip("HideBar", 0.5f) }),
+        PlayerWith(list, { Clip("Show", 1), Clip("HideList", 2) }) };
     auto* probe = canvas->AddComponent<HideProbe>();
     probe->animator = animator;
     Assemble();

@@ -31,15 +31,6 @@ SDL_Rect ToPixels(Rect rect)
     return { left, top, std::max(0, right - left), std::max(0, bottom - top) };
 }
 
-Rect Intersect(Rect a, Rect b)
-{
-    float left = std::max(a.x, b.x);
-    float top = std::max(a.y, b.y);
-    float right = std::min(a.x + a.width, b.x + b.width);
-    float bottom = std::min(a.y + a.height, b.y + b.height);
-    return { left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top) };
-}
-
 }
 
 std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int width, int height)

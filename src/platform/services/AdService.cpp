@@ -10,7 +10,7 @@ struct AdState {
     int loads = 0;
 };
 
-AdState& State()
+AdState& Ads()
 {
     static AdState state;
     return state;
@@ -30,19 +30,19 @@ bool AdService::IsAdUnitId(const std::string& text)
 
 void AdService::Initialize(const std::function<void()>& onComplete)
 {
-    State().initialized = true;
+    Ads().initialized = true;
     if (onComplete)
         onComplete();
 }
 
 bool AdService::IsInitialized()
 {
-    return State().initialized;
+    return Ads().initialized;
 }
 
 void AdService::LoadRewardedAd(const std::string& adUnitId, const Loaded& onLoaded, const Failed& onFailed)
 {
-    auto& state = State();
+    auto& state = Ads();
     auto fail = [&onFailed](const std::string& error) {
         if (onFailed)
             onFailed(error);
@@ -60,10 +60,10 @@ void AdService::LoadRewardedAd(const std::string& adUnitId, const Loaded& onLoad
 
 int AdService::LoadCount()
 {
-    return State().loads;
+    return Ads().loads;
 }
 
 void AdService::Reset()
 {
-    State() = AdState {};
+    Ads() = AdState {};
 }

@@ -15,7 +15,7 @@ struct AnalyticsState {
     std::optional<AnalyticsConfig> config;
 };
 
-AnalyticsState& State()
+AnalyticsState& Analytics()
 {
     static AnalyticsState state;
     return state;
@@ -23,7 +23,7 @@ AnalyticsState& State()
 
 void Write(AnalyticsLogLevel level, const std::string& line)
 {
-    const auto& config = State().config;
+    const auto& config = Analytics().config;
     if (!config || level < config->logLevel)
         return;
     std::string text = "[analytics] " + line;
@@ -35,7 +35,7 @@ void Write(AnalyticsLogLevel level, const std::string& line)
 
 std::string NameOf(const std::string& token)
 {
-    for (const auto& [name, eventToken] : State().config->eventTokens) {
+    for (const auto& [name, eventToken] : Analytics().config->eventTokens) {
         if (eventToken == token)
             return name;
     }
@@ -54,7 +54,7 @@ bool Append(const std::string& line)
 
 void AnalyticsService::Start(AnalyticsConfig config)
 {
-    auto& state = State();
+    auto& state = Analytics();
     state.config = std::move(config);
     bool firstStart = !FileStorage::Exists(LogPath());
     Write(AnalyticsLogLevel::Info, "started for app " + state.config->appToken + " (" + state.config->environment + ")");
@@ -72,12 +72,12 @@ void AnalyticsService::Start(AnalyticsConfig config)
 
 bool AnalyticsService::IsStarted()
 {
-    return State().config.has_value();
+    return Analytics().config.has_value();
 }
 
 void AnalyticsService::TrackEvent(const std::string& eventToken)
 {
-    auto& config = State().config;
+    auto& config = Analytics().config;
     if (!config) {
         Log::Write("analytics event " + eventToken + " dropped: the service has not started");
         return;
@@ -106,5 +106,5 @@ std::string AnalyticsService::LogPath()
 
 void AnalyticsService::Stop()
 {
-    State().config.reset();
+    Analytics().config.reset();
 }

@@ -10,7 +10,7 @@ struct SocialState {
     SocialService::HideCallback onHideGame;
 };
 
-SocialState& State()
+SocialState& Social()
 {
     static SocialState state;
     return state;
@@ -20,13 +20,13 @@ SocialState& State()
 
 bool SocialService::IsInitialized()
 {
-    return State().initialized;
+    return Social().initialized;
 }
 
 void SocialService::Initialize(const std::string& appId, const std::function<void()>& onInitComplete,
     HideCallback onHideGame)
 {
-    auto& state = State();
+    auto& state = Social();
     state.onHideGame = std::move(onHideGame);
     state.initialized = !appId.empty();
     if (!state.initialized)
@@ -37,7 +37,7 @@ void SocialService::Initialize(const std::string& appId, const std::function<voi
 
 void SocialService::ActivateApp()
 {
-    auto& state = State();
+    auto& state = Social();
     if (!state.initialized) {
         Log::Write("[social] app not activated: the service is not initialised");
         return;
@@ -47,12 +47,12 @@ void SocialService::ActivateApp()
 
 bool SocialService::IsActivated()
 {
-    return State().activated;
+    return Social().activated;
 }
 
 void SocialService::SetGameHidden(bool hidden)
 {
-    auto& state = State();
+    auto& state = Social();
     if (!state.onHideGame) {
         Log::Write("[social] nothing listens for the game being hidden");
         return;
@@ -62,5 +62,5 @@ void SocialService::SetGameHidden(bool hidden)
 
 void SocialService::Reset()
 {
-    State() = SocialState {};
+    Social() = SocialState {};
 }

@@ -23,15 +23,6 @@ struct Inherited {
     Rect clip;
 };
 
-Rect Intersect(Rect a, Rect b)
-{
-    float left = std::max(a.x, b.x);
-    float top = std::max(a.y, b.y);
-    float right = std::min(a.x + a.width, b.x + b.width);
-    float bottom = std::min(a.y + a.height, b.y + b.height);
-    return { left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top) };
-}
-
 // A pressed button shrinks about its pivot, its children with it.
 UiFrame Pressed(const UiFrame& frame, const GameObject& object, float factor)
 {

@@ -12,7 +12,14 @@
 #include "ui/popup/PopupObject.h"
 #include "ui/views/ViewParts.h"
 
-using namespace ViewParts;
+// One by one: in a unity batch, `using namespace` would let ViewParts::Rect hide the type Rect.
+using ViewParts::AppearClip;
+using ViewParts::Dim;
+using ViewParts::Fill;
+using ViewParts::Picture;
+using ViewParts::PressButton;
+using ViewParts::RibbonOutline;
+using ViewParts::Title;
 
 namespace {
 

@@ -18,7 +18,16 @@
 #include "ui/views/PopupShell.h"
 #include "ui/views/ViewParts.h"
 
-using namespace ViewParts;
+// One by one: in a unity batch, `using namespace` would let ViewParts::Rect hide the type Rect.
+using ViewParts::AppearClip;
+using ViewParts::GaugeOutline;
+using ViewParts::Label;
+using ViewParts::LabelledButton;
+using ViewParts::OrangeButtonOutline;
+using ViewParts::Picture;
+using ViewParts::PressButton;
+using ViewParts::RectOf;
+using ViewParts::Title;
 
 namespace {
 

@@ -40,7 +40,7 @@ void WriteWav(const std::filesystem::path& path, float seconds)
         put16(static_cast<uint16_t>((index / 25) % 2 ? 3000 : -3000));
 }
 
-struct AudioFixture : testing::Test {
+struct AudioSourceTest : testing::Test {
     TempFolder folder { "audio" };
     std::string blip = folder.File("blip.wav");
     std::string tune = folder.File("tune.wav");
@@ -70,7 +70,7 @@ struct AudioFixture : testing::Test {
     }
 };
 
-TEST_F(AudioFixture, ClipsAreCachedByPathWithTheirLength)
+TEST_F(AudioSourceTest, ClipsAreCachedByPathWithTheirLength)
 {
     auto clip = AudioClip::Load(blip);
     ASSERT_NE(clip, nullptr);
@@ -83,7 +83,7 @@ TEST_F(AudioFixture, ClipsAreCachedByPathWithTheirLength)
     EXPECT_TRUE(Log::Contains("none.wav not found"));
 }
 
-TEST_F(AudioFixture, SourcePlaysForTheClipsLengthInRealTimeUnlessLooping)
+TEST_F(AudioSourceTest, SourcePlaysForTheClipsLengthInRealTimeUnlessLooping)
 {
     source->clip = AudioClip::Load(blip);
     source->Play();
@@ -100,7 +100,7 @@ TEST_F(AudioFixture, SourcePlaysForTheClipsLengthInRealTimeUnlessLooping)
     EXPECT_EQ(source->PlayCount(), 2);
 }
 
-TEST_F(AudioFixture, NewClipCutsThePreviousOneAndDeactivationStopsIt)
+TEST_F(AudioSourceTest, NewClipCutsThePreviousOneAndDeactivationStopsIt)
 {
     source->clip = AudioClip::Load(tune);
     source->Play();
@@ -115,7 +115,7 @@ TEST_F(AudioFixture, NewClipCutsThePreviousOneAndDeactivationStopsIt)
     EXPECT_FALSE(source->IsPlaying());
 }
 
-TEST_F(AudioFixture, PlayOnAwakeStartsWithTheObjectAndOneShotsLeaveTheClipAlone)
+TEST_F(AudioSourceTest, PlayOnAwakeStartsWithTheObjectAndOneShotsLeaveTheClipAlone)
 {
     GameObject* music = scene.CreateObject("music");
     music->SetActive(false);
@@ -133,7 +133,7 @@ TEST_F(AudioFixture, PlayOnAwakeStartsWithTheObjectAndOneShotsLeaveTheClipAlone)
     EXPECT_TRUE(Log::Contains("audio source of speaker has no clip"));
 }
 
-TEST_F(AudioFixture, WithoutADeviceTheGamePlaysSilentlyAfterOneLogLine)
+TEST_F(AudioSourceTest, WithoutADeviceTheGamePlaysSilentlyAfterOneLogLine)
 {
     AudioSystem::Close();
     const char* previous = std::getenv("SDL_AUDIODRIVER");

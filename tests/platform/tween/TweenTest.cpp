@@ -11,7 +11,7 @@
 namespace {
 
 // Binary-exact steps keep the sums of game time exact.
-constexpr float Step = 0.25f;
+constexpr float TweenStep = 0.25f;
 
 struct TweenFixture : testing::Test {
     Scene scene;
@@ -21,7 +21,7 @@ struct TweenFixture : testing::Test {
     void Advance(int frames)
     {
         for (int frame = 0; frame < frames; ++frame) {
-            scene.Step(Step);
+            scene.Step(TweenStep);
             scene.FinishFrame();
         }
     }
