@@ -5,8 +5,7 @@ set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 
 nyangjip_install_packages
-build_dir=${NYANGJIP_BUILD_DIR:-$NYANGJIP_ROOT/build}
-# The same configuration as the test command, so switching between them rebuilds nothing.
-nyangjip_configure "$build_dir" -DNYANGJIP_SANITIZE=OFF
-cmake --build "$build_dir" -j"$(nproc)" --target nyangjip
-exec "$build_dir/nyangjip" "$@"
+# The preset of the test command's normal build, so switching between them rebuilds nothing.
+cmake -S "$NYANGJIP_ROOT" --preset normal
+cmake --build "$NYANGJIP_ROOT/build" -j"$(nproc)" --target nyangjip
+exec "$NYANGJIP_ROOT/build/nyangjip" "$@"

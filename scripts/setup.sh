@@ -1,12 +1,13 @@
 #!/bin/bash
 # Installs the Debian packages the game needs to build, run and test,
 # skipping those already installed. Sourced by play.sh and test.sh.
+# The builds themselves are described by CMakePresets.json.
 # The @twemoji/svg icons come from npm and are installed into the build
 # tree when CMake configures it.
 set -euo pipefail
 
 NYANGJIP_PACKAGES=(
-    build-essential g++ cmake pkg-config
+    build-essential g++ cmake ninja-build lld pkg-config clang-format
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     nlohmann-json3-dev googletest libgtest-dev libbenchmark-dev
     fonts-nanum npm
@@ -42,14 +43,6 @@ nyangjip_install_packages()
     "${as_root[@]}" apt-get update
     # shellcheck disable=SC2086
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
-}
-
-# Configures one build folder; extra arguments go to CMake.
-nyangjip_configure()
-{
-    local build_dir=$1
-    shift
-    cmake -S "$NYANGJIP_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 }
 
 NYANGJIP_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
