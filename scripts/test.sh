@@ -9,24 +9,32 @@ cd "$NYANGJIP_ROOT"
 
 jobs=$(nproc)
 started=$SECONDS
+current_stage=""
+stage_started=0
+trap 'if [ -n "$current_stage" ]; then echo "test: $current_stage failed after $((SECONDS - stage_started)) s"; fi' EXIT
 
-# Runs one stage and prints how long it took.
+# Runs one stage and prints how long it took; a failing stage ends the run.
 stage()
 {
-    local name=$1
+    current_stage=$1
     shift
-    local from=$SECONDS
-    echo "test: $name"
+    stage_started=$SECONDS
+    echo "test: $current_stage"
     "$@"
-    echo "test: $name took $((SECONDS - from)) s"
+    echo "test: $current_stage took $((SECONDS - stage_started)) s"
+    current_stage=""
+}
+
+# A format fault is reported at the end, so that it hides no test result.
+format_failed=0
+check_format()
+{
+    bash scripts/check_format.sh || format_failed=1
 }
 
 stage "set-up" nyangjip_install_packages
-
-format_failed=0
 if command -v clang-format >/dev/null; then
-    # A format fault is reported at the end, so that it hides no test result.
-    stage "format check" bash scripts/check_format.sh || format_failed=1
+    stage "format check" check_format
 fi
 
 for preset in normal sanitize; do
