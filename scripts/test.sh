@@ -7,6 +7,13 @@ set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 cd "$NYANGJIP_ROOT"
 
+# --unity compiles the normal build in batches too, as the sanitizer build
+# always is: twice as fast from scratch (CI), slower to rebuild after an edit,
+# and its compile_commands.json lists the batches instead of the files.
+normal_options=()
+if [ "${1:-}" = "--unity" ]; then
+    normal_options=(-DNYANGJIP_UNITY=ON)
+fi
 jobs=$(nproc)
 started=$SECONDS
 current_stage=""
@@ -37,11 +44,13 @@ if command -v clang-format >/dev/null; then
     stage "format check" check_format
 fi
 
-for preset in normal sanitize; do
-    stage "$preset: configure" cmake --preset "$preset"
-    stage "$preset: build" cmake --build --preset "$preset" -j"$jobs"
-    stage "$preset: test" ctest --preset "$preset" -j"$jobs"
-done
+stage "normal: configure" cmake --preset normal "${normal_options[@]}"
+stage "normal: build" cmake --build --preset normal -j"$jobs"
+stage "normal: test" ctest --preset normal -j"$jobs"
+
+stage "sanitize: configure" cmake --preset sanitize
+stage "sanitize: build" cmake --build --preset sanitize -j"$jobs"
+stage "sanitize: test" ctest --preset sanitize -j"$jobs"
 
 echo "test: every test passed in both builds, in $((SECONDS - started)) s"
 if [ "$format_failed" -ne 0 ]; then
