@@ -6,6 +6,6 @@ source "$(dirname "$0")/setup.sh"
 
 nyangjip_install_packages
 # The preset of the test command's normal build, so switching between them rebuilds nothing.
-cmake -S "$NYANGJIP_ROOT" --preset normal
+nyangjip_configure normal "$NYANGJIP_ROOT/build"
 cmake --build "$NYANGJIP_ROOT/build" -j"$(nproc)" --target nyangjip
 exec "$NYANGJIP_ROOT/build/nyangjip" "$@"

@@ -45,4 +45,19 @@ nyangjip_install_packages()
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
 }
 
+# Configures the build folder of a preset; extra arguments go to CMake. A
+# folder that an older set-up configured with Make instead of Ninja is
+# configured afresh (CMake refuses to switch generators otherwise).
+nyangjip_configure()
+{
+    local preset=$1 build_dir=$2
+    shift 2
+    local fresh=()
+    if [ -f "$build_dir/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$build_dir/CMakeCache.txt"; then
+        echo "setup: $build_dir was configured for another generator; configuring it afresh"
+        fresh=(--fresh)
+    fi
+    cmake -S "$NYANGJIP_ROOT" --preset "$preset" "${fresh[@]}" "$@"
+}
+
 NYANGJIP_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -44,11 +44,11 @@ if command -v clang-format >/dev/null; then
     stage "format check" check_format
 fi
 
-stage "normal: configure" cmake --preset normal "${normal_options[@]}"
+stage "normal: configure" nyangjip_configure normal build "${normal_options[@]}"
 stage "normal: build" cmake --build --preset normal -j"$jobs"
 stage "normal: test" ctest --preset normal -j"$jobs"
 
-stage "sanitize: configure" cmake --preset sanitize
+stage "sanitize: configure" nyangjip_configure sanitize build-asan
 stage "sanitize: build" cmake --build --preset sanitize -j"$jobs"
 stage "sanitize: test" ctest --preset sanitize -j"$jobs"
 
