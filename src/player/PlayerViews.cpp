@@ -21,6 +21,8 @@
 using ViewParts::Fill;
 using ViewParts::GaugeOutline;
 using ViewParts::Label;
+using ViewParts::LabelledButton;
+using ViewParts::OrangeButtonOutline;
 using ViewParts::Picture;
 using ViewParts::PopClip;
 using ViewParts::RectOf;
