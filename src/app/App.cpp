@@ -45,7 +45,8 @@ int RunApp(int argc, char** argv)
         if (!host.LoadScene(GameScenes::First()))
             return 1;
     } catch (const std::exception& failure) {
-        // Bad content stops the start with the one message that names it.
+        // Bad content, or a reference the scene left unset, stops the start
+        // with the message that names it.
         if (!Log::Contains(failure.what()))
             Log::Write(failure.what());
         return 1;

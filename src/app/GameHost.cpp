@@ -111,6 +111,8 @@ void GameHost::ApplyPendingScene()
     sceneName = name;
     scene->BeginAssembly();
     factories[name](*scene, *this);
+    // Before the creation hooks, so that none of them meets an unset reference.
+    scene->RequireReferences();
     scene->EndAssembly();
 }
 

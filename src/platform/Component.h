@@ -4,6 +4,7 @@
 #include "platform/Sequence.h"
 
 class GameObject;
+class ReferenceCheck;
 class Scene;
 struct Transform;
 
@@ -33,6 +34,10 @@ public:
     virtual void OnEndDrag(const PointerEventData&) { }
     // True when this component wants pointer events (the hit test skips others).
     virtual bool HandlesPointer() const { return false; }
+    // Lists the designer references this component cannot work without
+    // (check.Require("Component.field", field)); references that play sets
+    // later, or that may stay empty, are not listed.
+    virtual void RequiredReferences(ReferenceCheck&) const { }
 
     GameObject* gameObject = nullptr;
     // Components start in ascending order of this number within one frame.

@@ -2,6 +2,7 @@
 
 #include "platform/Component.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/Time.h"
 
 #include <algorithm>
@@ -9,6 +10,18 @@
 namespace {
 
 Scene* currentScene = nullptr;
+
+void CollectMissing(const GameObject& object, std::vector<std::string>& lines)
+{
+    for (const auto& component : object.Components()) {
+        ReferenceCheck check;
+        component->RequiredReferences(check);
+        for (const std::string& name : check.Missing())
+            lines.push_back(name + " is not set (on " + object.Path() + ")");
+    }
+    for (const auto& child : object.Children())
+        CollectMissing(*child, lines);
+}
 
 }
 
@@ -90,6 +103,24 @@ void Scene::EndAssembly()
         if (componentIndex.contains(component))
             AwakeComponent(component);
     }
+}
+
+std::vector<std::string> Scene::MissingReferences() const
+{
+    std::vector<std::string> lines;
+    CollectMissing(*root, lines);
+    return lines;
+}
+
+void Scene::RequireReferences() const
+{
+    std::vector<std::string> lines = MissingReferences();
+    if (lines.empty())
+        return;
+    std::string message = lines.front();
+    for (size_t index = 1; index < lines.size(); ++index)
+        message += "\n" + lines[index];
+    throw MissingReferenceError(message);
 }
 
 void Scene::Step(float realSeconds)

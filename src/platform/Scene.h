@@ -40,6 +40,12 @@ public:
     void BeginAssembly();
     void EndAssembly();
 
+    // One line per required reference left unset, in the order of the
+    // hierarchy: "Component.field is not set (on path)".
+    std::vector<std::string> MissingReferences() const;
+    // Throws MissingReferenceError naming every unset one.
+    void RequireReferences() const;
+
     void Step(float realSeconds);
     void FinishFrame();
 
