@@ -22,6 +22,7 @@
 #include "craft/CraftTracker.h"
 #include "house/BrokenFurniture.h"
 #include "house/ChallengeFurniture.h"
+#include "house/ChallengeFurnitureBuilder.h"
 #include "house/House.h"
 #include "house/Room.h"
 #include "house/StageManager.h"
@@ -46,6 +47,7 @@
 #include "platform/render/Grid.h"
 #include "platform/render/Tilemap.h"
 #include "platform/storage/FileStorage.h"
+#include "platform/ui/Button.h"
 #include "player/Inventory.h"
 #include "player/Item.h"
 #include "player/ItemLibrary.h"
@@ -174,11 +176,20 @@ struct LateGame {
         ChallengeFurniture* slot = slotObject->AddComponent<ChallengeFurniture>();
         slot->furnitureSO = content.itemTable.Get(ItemType::Room_Chair);
         slot->lockCanvas = slotObject->CreateChild("Lock");
+        slot->lockButton = slot->lockCanvas->AddComponent<Button>();
         GameObject* broken = slotObject->CreateChild("Broken");
         slot->brokenFurniture = broken->AddComponent<BrokenFurniture>();
         slot->brokenFurniture->alarm = broken->CreateChild("Alarm");
+        slot->brokenFurniture->buttonGo = slot->brokenFurniture->alarm;
+        slot->brokenFurniture->button = slot->brokenFurniture->alarm->AddComponent<Button>();
+        slot->brokenFurniture->builder = broken->AddComponent<ChallengeFurnitureBuilder>();
+        slot->brokenFurniture->targetFurniture = slot;
         GameObject* trash = slotObject->CreateChild("Trash");
         slot->trashManager = trash->AddComponent<TrashManager>();
+        slot->trashManager->alarm = trash->CreateChild("Alarm");
+        slot->trashManager->buttonObject = slot->trashManager->alarm;
+        slot->trashManager->button = slot->trashManager->alarm->AddComponent<Button>();
+        slot->trashManager->targetFurniture = slot;
         for (int piece = 0; piece < TrashPerSlot; ++piece)
             slot->trashManager->trashObejcts.push_back(trash->CreateChild("Piece")->AddComponent<TrashObject>());
         slots.push_back(slot);

@@ -9,6 +9,7 @@
 #include "house/WallBuilder.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
@@ -22,10 +23,8 @@
 
 void BrokenFurniture::Awake()
 {
-    if (button) {
-        clickListener = button->onClick.AddListener([this] { ShowUI(); });
-        buttonImage = button->gameObject->GetComponentInChildren<SpriteRenderer>(true);
-    }
+    clickListener = button->onClick.AddListener([this] { ShowUI(); });
+    buttonImage = button->gameObject->GetComponentInChildren<SpriteRenderer>(true);
     if (const ItemLibrary* library = ItemLibrary::Instance) {
         on = library->fixOn;
         off = library->fixOff;
@@ -39,6 +38,15 @@ void BrokenFurniture::Awake()
     gameObject->SetPosition(HouseGrid::Snap(tileDataManager, position));
     position = gameObject->Position();
     SetSort();
+}
+
+void BrokenFurniture::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("BrokenFurniture.button", button);
+    check.Require("BrokenFurniture.buttonGo", buttonGo);
+    check.Require("BrokenFurniture.alarm", alarm);
+    check.Require("BrokenFurniture.builder", builder);
+    check.Require("BrokenFurniture.targetFurniture", targetFurniture);
 }
 
 void BrokenFurniture::Initialize(const ItemSO* item)
@@ -78,12 +86,8 @@ bool BrokenFurniture::IsReadyToFix() const
 // No coins are taken: the recipe's coins are a threshold, not a price.
 void BrokenFurniture::Repair()
 {
-    if (builder)
-        builder->Build(furnitureSO, recipe);
-    else
-        Log::Write("BrokenFurniture: no builder on " + gameObject->name);
-    if (targetFurniture)
-        targetFurniture->SetState(FurnitureState::Placed);
+    builder->Build(furnitureSO, recipe);
+    targetFurniture->SetState(FurnitureState::Placed);
     if (Player::Instance)
         Player::Instance->SaveOnBoard2();
     HideAlarm();
@@ -104,8 +108,7 @@ void BrokenFurniture::Hide()
 
 void BrokenFurniture::ShowAlarm()
 {
-    if (alarm)
-        alarm->SetActive(true);
+    alarm->SetActive(true);
     StopSequence(checkMoneyRun);
     checkMoneyRun = StartSequence(CheckMoney());
 }
@@ -114,8 +117,7 @@ void BrokenFurniture::HideAlarm()
 {
     StopSequence(checkMoneyRun);
     checkMoneyRun = 0;
-    if (alarm)
-        alarm->SetActive(false);
+    alarm->SetActive(false);
 }
 
 std::optional<GridFootprint> BrokenFurniture::Footprint() const
@@ -149,7 +151,7 @@ void BrokenFurniture::SetSort()
 // The button stands in the world, so its own position is the answer.
 Vector3 BrokenFurniture::GetButtonPos() const
 {
-    return buttonGo ? buttonGo->Position() : position;
+    return buttonGo->Position();
 }
 
 Sequence BrokenFurniture::CheckMoney()
@@ -173,8 +175,7 @@ Sequence BrokenFurniture::WaitEffect()
         const std::string sprite = furnitureSO ? furnitureSO->sprite : "";
         co_await WaitSeconds(effect ? effect->PlayFixedAnim(position, sprite, 1) : 0);
     }
-    if (builder)
-        builder->ShowReal();
+    builder->ShowReal();
     co_await WaitSeconds(effect ? effect->PlaySparkleAnim(position, 1) : 0);
     StartCraftTutorialIfDue();
     gameObject->SetActive(false);

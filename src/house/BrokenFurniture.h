@@ -51,6 +51,7 @@ public:
     EventList<> onRepairedForData;
 
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
     // The slot hands over its furniture; the recipe is the first one whose product it is.
     void Initialize(const ItemSO* item);

@@ -5,17 +5,24 @@
 #include "house/UI_SetLockAlarm.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/ui/Button.h"
 #include "ui/UIManager.h"
 
 void ChallengeFurniture::Awake()
 {
-    if (brokenFurniture)
-        brokenFurniture->Initialize(furnitureSO);
-    if (trashManager)
-        trashManager->cost = trashCost;
-    if (lockButton)
-        lockListener = lockButton->onClick.AddListener([this] { ShowLockAlarm(); });
+    brokenFurniture->Initialize(furnitureSO);
+    trashManager->cost = trashCost;
+    lockListener = lockButton->onClick.AddListener([this] { ShowLockAlarm(); });
+}
+
+void ChallengeFurniture::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("ChallengeFurniture.lockCanvas", lockCanvas);
+    check.Require("ChallengeFurniture.lockButton", lockButton);
+    check.Require("ChallengeFurniture.furnitureSO", furnitureSO);
+    check.Require("ChallengeFurniture.trashManager", trashManager);
+    check.Require("ChallengeFurniture.brokenFurniture", brokenFurniture);
 }
 
 // Only the state changes; the display follows through ActionForState.
@@ -52,35 +59,29 @@ void ChallengeFurniture::ActionForState()
 
 void ChallengeFurniture::ShowLockState()
 {
-    if (lockCanvas)
-        lockCanvas->SetActive(true);
+    lockCanvas->SetActive(true);
 }
 
 void ChallengeFurniture::ShowCleanableState()
 {
-    if (lockCanvas && lockCanvas->ActiveSelf()) {
+    if (lockCanvas->ActiveSelf()) {
         HideLockNotice();
         HideLock();
     }
-    if (trashManager)
-        trashManager->ShowTrashAndAlarm();
-    if (brokenFurniture) {
-        brokenFurniture->Show();
-        brokenFurniture->HideAlarm();
-    }
+    trashManager->ShowTrashAndAlarm();
+    brokenFurniture->Show();
+    brokenFurniture->HideAlarm();
 }
 
 void ChallengeFurniture::ShowRepairableState()
 {
-    if (lockCanvas && lockCanvas->ActiveSelf()) {
+    if (lockCanvas->ActiveSelf()) {
         HideLockNotice();
         Log::Write("hide lock");
         HideLock();
     }
-    if (trashManager)
-        trashManager->Hide();
-    if (brokenFurniture)
-        brokenFurniture->Show();
+    trashManager->Hide();
+    brokenFurniture->Show();
 }
 
 void ChallengeFurniture::ShowPlacedState()
@@ -95,15 +96,14 @@ void ChallengeFurniture::Hide()
 
 void ChallengeFurniture::HideLock()
 {
-    if (lockCanvas)
-        lockCanvas->SetActive(false);
+    lockCanvas->SetActive(false);
 }
 
 void ChallengeFurniture::ShowLockAlarm()
 {
     UI_SetLockAlarm* notice = UIManager::Instance ? UIManager::Instance->UI_SetLockAlarm : nullptr;
-    if (!notice || !lockButton) {
-        Log::Write("ChallengeFurniture: no lock notice or lock button");
+    if (!notice) {
+        Log::Write("ChallengeFurniture: no lock notice");
         return;
     }
     notice->Show(requiredLevel, lockButton->gameObject->Position());
@@ -117,8 +117,7 @@ void ChallengeFurniture::HideLockNotice()
 
 void ChallengeFurniture::SetLastTrasnIndex(int index)
 {
-    if (trashManager)
-        trashManager->trashIdx = index;
+    trashManager->trashIdx = index;
 }
 
 void ChallengeFurniture::Restore(const ChallengeFurnitureState& state)
@@ -130,5 +129,5 @@ void ChallengeFurniture::Restore(const ChallengeFurnitureState& state)
 
 int ChallengeFurniture::GetLastTrashIndex() const
 {
-    return trashManager ? trashManager->trashIdx : 0;
+    return trashManager->trashIdx;
 }

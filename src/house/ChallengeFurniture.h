@@ -34,6 +34,7 @@ public:
     EventList<> onFurniturePlacedForData;
 
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
     void SetState(FurnitureState newState);
     void ActionForState();

@@ -1,14 +1,16 @@
 #include "house/FloorBuilder.h"
 
 #include "house/WallAndFloor.h"
-#include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 
 void FloorBuilder::Build(const ItemSO* furnitureSO, const RecipeSO* recipe)
 {
-    if (wallAndFloor)
-        wallAndFloor->ChangeFloor(floorType);
-    else
-        Log::Write("FloorBuilder: no wall and floor, the floor stays");
+    wallAndFloor->ChangeFloor(floorType);
     ClearOwnCell();
     FinishBuild(furnitureSO, recipe);
+}
+
+void FloorBuilder::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("FloorBuilder.wallAndFloor", wallAndFloor);
 }

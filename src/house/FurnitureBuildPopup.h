@@ -10,4 +10,5 @@ public:
     UI_FurnitureBuild* uI_FurnitureBuild = nullptr;
 
     void UpdateUI() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 };

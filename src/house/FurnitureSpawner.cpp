@@ -5,6 +5,7 @@
 #include "house/HouseGrid.h"
 #include "house/PlacedFigure.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/Scene.h"
 #include "player/ItemLibrary.h"
 #include "player/Player.h"
@@ -55,4 +56,9 @@ void FurnitureSpawner::Start()
         furniture->enterArrow = enterArrow;
         furniture->Initialize(item, deco.id);
     }
+}
+
+void FurnitureSpawner::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("FurnitureSpawner.FurnitureHolder", FurnitureHolder);
 }

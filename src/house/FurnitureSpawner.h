@@ -25,4 +25,5 @@ public:
     FurnitureSpawner() { startOrder = 10; }
 
     void Start() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 };

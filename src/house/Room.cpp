@@ -5,11 +5,18 @@
 #include "interior/TileDataManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 
 void Room::Awake()
 {
     for (Set& set : setContainer)
         set.Initialize();
+}
+
+void Room::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("Room.anchor", anchor);
+    check.Require("Room.tileDataManager", tileDataManager);
 }
 
 void Room::Activate()
@@ -68,9 +75,5 @@ Set* Room::FindSet(int32_t setNumber)
 
 void Room::RemoveInactiveTile()
 {
-    if (!tileDataManager || !anchor) {
-        Log::Write("Room: no tile queries or anchor, the inactive overlay stays");
-        return;
-    }
     tileDataManager->RemoveInactiveTile(roomSize, anchor->Position());
 }

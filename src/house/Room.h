@@ -28,6 +28,7 @@ public:
 
     // Wires every set to its slots.
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
     // On unlock: the room opens and its overlay of inactive tiles goes.
     void Activate();

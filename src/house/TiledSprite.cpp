@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/render/Grid.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Tilemap.h"
@@ -19,10 +19,6 @@ int CountAlong(float length, float pitch)
 
 void TiledSprite::Draw(const std::string& sprite, bool tiled, Vector2 tileSize)
 {
-    if (!renderer || !grid || !tiles) {
-        Log::Write("TiledSprite: missing renderer or tile map");
-        return;
-    }
     renderer->sprite = sprite;
     tiles->ClearAllTiles();
     if (!tiled) {
@@ -38,4 +34,11 @@ void TiledSprite::Draw(const std::string& sprite, bool tiled, Vector2 tileSize)
         for (int column = 0; column < columns; ++column)
             tiles->SetTile({ column, row, 0 }, sprite);
     }
+}
+
+void TiledSprite::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("TiledSprite.renderer", renderer);
+    check.Require("TiledSprite.grid", grid);
+    check.Require("TiledSprite.tiles", tiles);
 }

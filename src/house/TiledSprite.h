@@ -20,6 +20,8 @@ public:
     Tilemap* tiles = nullptr;
     Vector2 area;
 
+    void RequiredReferences(ReferenceCheck& check) const override;
+
     // Tiles are fitted to the box: their count is the nearest whole number
     // of tileSize that spans it, so no tile is cut at the edges.
     void Draw(const std::string& sprite, bool tiled, Vector2 tileSize);

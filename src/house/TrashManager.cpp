@@ -6,6 +6,7 @@
 #include "house/UI_CleanTrash.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "player/ItemLibrary.h"
@@ -19,10 +20,8 @@
 
 void TrashManager::Awake()
 {
-    if (button) {
-        clickListener = button->onClick.AddListener([this] { ShowUI(); });
-        image = button->gameObject->GetComponentInChildren<SpriteRenderer>(true);
-    }
+    clickListener = button->onClick.AddListener([this] { ShowUI(); });
+    image = button->gameObject->GetComponentInChildren<SpriteRenderer>(true);
     if (const ItemLibrary* library = ItemLibrary::Instance) {
         on = library->cleanOn;
         off = library->cleanOff;
@@ -41,6 +40,14 @@ std::vector<GridFootprint> TrashManager::GroundFootprints() const
             footprints.push_back(piece->Footprint());
     }
     return footprints;
+}
+
+void TrashManager::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("TrashManager.alarm", alarm);
+    check.Require("TrashManager.buttonObject", buttonObject);
+    check.Require("TrashManager.button", button);
+    check.Require("TrashManager.targetFurniture", targetFurniture);
 }
 
 void TrashManager::ShowTrashAndAlarm()
@@ -77,7 +84,7 @@ void TrashManager::Clean()
 {
     HideAlarm();
     const int prevIndex = CleanTrashObject();
-    if (CheckAllTrashCleaned() && targetFurniture)
+    if (CheckAllTrashCleaned())
         targetFurniture->SetState(FurnitureState::Broken);
     if (Player* player = Player::Instance) {
         player->SaveOnBoard1();
@@ -91,8 +98,7 @@ void TrashManager::ShowAlarm()
 {
     if (HasTrashAt(trashIdx))
         SetButtonPos(trashObejcts[trashIdx]->Position());
-    if (alarm)
-        alarm->SetActive(true);
+    alarm->SetActive(true);
     StopSequence(checkMoneyRun);
     checkMoneyRun = StartSequence(CheckMoney());
 }
@@ -101,14 +107,12 @@ void TrashManager::HideAlarm()
 {
     StopSequence(checkMoneyRun);
     checkMoneyRun = 0;
-    if (alarm)
-        alarm->SetActive(false);
+    alarm->SetActive(false);
 }
 
 void TrashManager::SetButtonPos(Vector3 position)
 {
-    if (buttonObject)
-        buttonObject->SetPosition(position + Vector3 { 0, buttonYoffset, 0 });
+    buttonObject->SetPosition(position + Vector3 { 0, buttonYoffset, 0 });
 }
 
 void TrashManager::NextTrashButtonOn(Vector3 position)
@@ -177,8 +181,7 @@ Sequence TrashManager::WaitEffect(int prevIndex)
         NextTrashButtonOn(trashObejcts[trashIdx]->Position());
         co_return;
     }
-    if (targetFurniture)
-        targetFurniture->ActionForState();
+    targetFurniture->ActionForState();
     StartFixTutorialIfDue();
     Hide();
 }

@@ -48,6 +48,7 @@ public:
     EventList<> onCleanTrashedForData;
 
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
     // The ground objects, in cleaning order.
     std::vector<GridFootprint> GroundFootprints() const;

@@ -6,6 +6,7 @@
 #include "house/TrashManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -24,15 +25,21 @@ PlayerResource* Resource()
 
 void UI_CleanTrash::Awake()
 {
-    if (CleanButton)
-        cleanListener = CleanButton->onClick.AddListener([this] { CleanTrashButton(); });
+    cleanListener = CleanButton->onClick.AddListener([this] { CleanTrashButton(); });
+}
+
+void UI_CleanTrash::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("UI_CleanTrash.popup", popup);
+    check.Require("UI_CleanTrash.CleanButton", CleanButton);
+    check.Require("UI_CleanTrash.costText", costText);
+    check.Require("UI_CleanTrash.rt", rt);
 }
 
 void UI_CleanTrash::Show(TrashManager* trash, Vector3 worldPosition, int cost)
 {
     Initialize(trash, worldPosition, cost);
-    if (popup)
-        popup->SetActive(true);
+    popup->SetActive(true);
 }
 
 void UI_CleanTrash::Initialize(TrashManager* trash, Vector3 worldPosition, int cost)
@@ -45,14 +52,12 @@ void UI_CleanTrash::Initialize(TrashManager* trash, Vector3 worldPosition, int c
 
 void UI_CleanTrash::SetPosition(Vector3 worldPosition)
 {
-    if (rt)
-        PlaceOverWorldPoint(*rt->gameObject, worldPosition);
+    PlaceOverWorldPoint(*rt->gameObject, worldPosition);
 }
 
 void UI_CleanTrash::SetCost()
 {
-    if (costText)
-        costText->text = std::to_string(cleanCost);
+    costText->text = std::to_string(cleanCost);
 }
 
 bool UI_CleanTrash::CheckMoney() const
@@ -82,6 +87,5 @@ void UI_CleanTrash::Hide()
 {
     if (targetTrash)
         targetTrash->ShowAlarm();
-    if (popup)
-        popup->SetActive(false);
+    popup->SetActive(false);
 }

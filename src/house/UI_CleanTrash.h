@@ -25,6 +25,7 @@ public:
     int cleanCost = 100;
 
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
     void Show(TrashManager* trash, Vector3 worldPosition, int cost);
     void Initialize(TrashManager* trash, Vector3 worldPosition, int cost);

@@ -1,13 +1,14 @@
 #include "house/UI_CleanTrashBackground.h"
 
 #include "house/UI_CleanTrash.h"
-#include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 
 void UI_CleanTrashBackground::OnTap()
 {
-    if (!popupCleanTrash) {
-        Log::Write("UI_CleanTrashBackground: no cleaning popup");
-        return;
-    }
     popupCleanTrash->Hide();
+}
+
+void UI_CleanTrashBackground::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("UI_CleanTrashBackground.popupCleanTrash", popupCleanTrash);
 }

@@ -10,6 +10,8 @@ class UI_CleanTrashBackground : public BackgroundPanel {
 public:
     UI_CleanTrash* popupCleanTrash = nullptr;
 
+    void RequiredReferences(ReferenceCheck& check) const override;
+
 protected:
     void OnTap() override;
 };

@@ -7,6 +7,7 @@
 #include "house/UI_FurnitureBuildItem.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/render/SpriteManifest.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -27,8 +28,15 @@ constexpr float BigPictureLimit = 200;
 
 void UI_FurnitureBuild::Awake()
 {
-    if (MakeButton)
-        makeListener = MakeButton->onClick.AddListener([this] { Place(); });
+    makeListener = MakeButton->onClick.AddListener([this] { Place(); });
+}
+
+void UI_FurnitureBuild::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("UI_FurnitureBuild.moneyText", moneyText);
+    check.Require("UI_FurnitureBuild.popup", popup);
+    check.Require("UI_FurnitureBuild.MakeButton", MakeButton);
+    check.Require("UI_FurnitureBuild.furnitureImage", furnitureImage);
 }
 
 void UI_FurnitureBuild::OnDisable()
@@ -39,10 +47,6 @@ void UI_FurnitureBuild::OnDisable()
 void UI_FurnitureBuild::Show(const RecipeSO* recipe, BrokenFurniture* brokenFurniture)
 {
     Initialize(recipe, brokenFurniture);
-    if (!popup) {
-        Log::Write("UI_FurnitureBuild: no popup");
-        return;
-    }
     popup->Show();
     if (UIManager::Instance)
         UIManager::Instance->SetFixopup(popup);
@@ -71,8 +75,7 @@ bool UI_FurnitureBuild::isEmptyTarget() const
 void UI_FurnitureBuild::UpdateText(const RecipeSO* recipe)
 {
     requiredMoney = recipe ? recipe->requiredMoney : 0;
-    if (moneyText)
-        moneyText->text = std::to_string(requiredMoney);
+    moneyText->text = std::to_string(requiredMoney);
 }
 
 void UI_FurnitureBuild::InitalizeItems(const RecipeSO* recipe)
@@ -95,8 +98,6 @@ void UI_FurnitureBuild::InitalizeItems(const RecipeSO* recipe)
 
 void UI_FurnitureBuild::InitalizeFurnitureImage()
 {
-    if (!furnitureImage)
-        return;
     const Vector2 native = SpriteManifest::SizeIn(sprite, SpriteSpace::UI);
     const bool big = native.x > BigPictureLimit || native.y > BigPictureLimit;
     FitPictureInBox(*furnitureImage, sprite, big ? bigSpec : smallSpec);
@@ -147,8 +148,7 @@ bool UI_FurnitureBuild::ReadyToFix() const
 
 void UI_FurnitureBuild::Hide()
 {
-    if (popup)
-        popup->ClosePopup();
+    popup->ClosePopup();
 }
 
 void UI_FurnitureBuild::Clean()

@@ -35,6 +35,7 @@ public:
     float smallSpec = 200;
 
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
     void OnDisable() override;
 
     void Show(const RecipeSO* recipe, BrokenFurniture* brokenFurniture);

@@ -4,6 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -24,16 +25,23 @@ constexpr Color EnoughColor { 0, 0, 0, 255 };
 
 void UI_FurnitureBuildItem::Awake()
 {
-    if (button)
-        clickListener = button->onClick.AddListener([this] { ShowCellInfo(); });
+    clickListener = button->onClick.AddListener([this] { ShowCellInfo(); });
+}
+
+void UI_FurnitureBuildItem::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("UI_FurnitureBuildItem.Frame", Frame);
+    check.Require("UI_FurnitureBuildItem.image", image);
+    check.Require("UI_FurnitureBuildItem.amountText", amountText);
+    check.Require("UI_FurnitureBuildItem.onOffShower", onOffShower);
+    check.Require("UI_FurnitureBuildItem.button", button);
+    check.Require("UI_FurnitureBuildItem.NoNeedIngredint", NoNeedIngredint);
 }
 
 void UI_FurnitureBuildItem::Initialize(const RecipeIngredient& ingredient)
 {
-    if (NoNeedIngredint)
-        NoNeedIngredint->SetActive(false);
-    if (Frame)
-        Frame->SetActive(true);
+    NoNeedIngredint->SetActive(false);
+    Frame->SetActive(true);
     satisfied = false;
     itemSO = ingredient.requestItem;
     if (itemSO)
@@ -45,19 +53,16 @@ void UI_FurnitureBuildItem::Initialize(const RecipeIngredient& ingredient)
 
 void UI_FurnitureBuildItem::InitializeForNoIngredient()
 {
-    if (Frame)
-        Frame->SetActive(false);
+    Frame->SetActive(false);
     satisfied = true;
-    if (NoNeedIngredint)
-        NoNeedIngredint->SetActive(true);
+    NoNeedIngredint->SetActive(true);
 }
 
 void UI_FurnitureBuildItem::UpdateText()
 {
     const Inventory* inventory = Player::Instance ? Player::Instance->inventory : nullptr;
     currentItemCount = inventory && itemSO ? inventory->GetNumberOfItem(itemSO) : 0;
-    if (amountText)
-        amountText->text = std::to_string(currentItemCount) + "/" + std::to_string(goalItemCount);
+    amountText->text = std::to_string(currentItemCount) + "/" + std::to_string(goalItemCount);
 }
 
 void UI_FurnitureBuildItem::CheckSatisifed()
@@ -65,22 +70,19 @@ void UI_FurnitureBuildItem::CheckSatisifed()
     const bool enough = currentItemCount >= goalItemCount;
     if (enough)
         satisfied = true;
-    if (onOffShower)
-        onOffShower->Show(enough);
-    if (amountText)
-        amountText->color = enough ? EnoughColor : ShortColor;
+    onOffShower->Show(enough);
+    amountText->color = enough ? EnoughColor : ShortColor;
 }
 
 void UI_FurnitureBuildItem::ResizeImage(const std::string& sprite)
 {
-    if (image)
-        FitPictureInBox(*image, sprite, IngredientBox);
+    FitPictureInBox(*image, sprite, IngredientBox);
 }
 
 void UI_FurnitureBuildItem::ShowCellInfo()
 {
     ItemInfoShower* info = UIManager::Instance ? UIManager::Instance->infoPopup : nullptr;
-    auto* rect = button ? button->gameObject->GetComponent<RectTransform>() : nullptr;
+    auto* rect = button->gameObject->GetComponent<RectTransform>();
     if (!info || !rect || !itemSO) {
         Log::Write("UI_FurnitureBuildItem: no information popup or item");
         return;

@@ -31,6 +31,7 @@ public:
     bool satisfied = false;
 
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
     void Initialize(const RecipeIngredient& ingredient);
     void InitializeForNoIngredient();

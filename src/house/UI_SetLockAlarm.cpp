@@ -4,15 +4,11 @@
 
 #include "house/ScreenPlacement.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/ui/Text.h"
 
 void UI_SetLockAlarm::Show(int level, Vector3 worldPosition)
 {
-    if (!popup) {
-        Log::Write("UI_SetLockAlarm: no popup");
-        return;
-    }
     Initialize(level);
     SetPosition(worldPosition);
     popup->SetActive(true);
@@ -20,19 +16,17 @@ void UI_SetLockAlarm::Show(int level, Vector3 worldPosition)
 
 void UI_SetLockAlarm::Initialize(int level)
 {
-    if (alramText)
-        alramText->text = "Level " + std::to_string(level) + "\nrequired";
+    alramText->text = "Level " + std::to_string(level) + "\nrequired";
 }
 
 void UI_SetLockAlarm::SetPosition(Vector3 worldPosition)
 {
-    if (popup)
-        PlaceOverWorldPoint(*popup, worldPosition);
+    PlaceOverWorldPoint(*popup, worldPosition);
 }
 
 bool UI_SetLockAlarm::IsActive() const
 {
-    return popup && popup->ActiveSelf();
+    return popup->ActiveSelf();
 }
 
 void UI_SetLockAlarm::HideIfActive()
@@ -43,6 +37,11 @@ void UI_SetLockAlarm::HideIfActive()
 
 void UI_SetLockAlarm::Hide()
 {
-    if (popup)
-        popup->SetActive(false);
+    popup->SetActive(false);
+}
+
+void UI_SetLockAlarm::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("UI_SetLockAlarm.popup", popup);
+    check.Require("UI_SetLockAlarm.alramText", alramText);
 }

@@ -16,6 +16,8 @@ public:
     // The notice's own tap hides it; its builder sets this.
     Subscription hideListener;
 
+    void RequiredReferences(ReferenceCheck& check) const override;
+
     void Show(int level, Vector3 worldPosition);
     void Initialize(int level);
     void SetPosition(Vector3 worldPosition);

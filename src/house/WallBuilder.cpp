@@ -1,14 +1,16 @@
 #include "house/WallBuilder.h"
 
 #include "house/WallAndFloor.h"
-#include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 
 void WallBuilder::Build(const ItemSO* furnitureSO, const RecipeSO* recipe)
 {
-    if (wallAndFloor)
-        wallAndFloor->ChangeWall(wallType);
-    else
-        Log::Write("WallBuilder: no wall and floor, the wall stays");
+    wallAndFloor->ChangeWall(wallType);
     ClearOwnCell();
     FinishBuild(furnitureSO, recipe);
+}
+
+void WallBuilder::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("WallBuilder.wallAndFloor", wallAndFloor);
 }

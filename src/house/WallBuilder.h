@@ -12,4 +12,5 @@ public:
     WallType wallType = WallType::None;
 
     void Build(const ItemSO* furnitureSO, const RecipeSO* recipe) override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 };

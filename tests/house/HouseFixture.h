@@ -143,6 +143,9 @@ struct HouseFixture : PlayerFixture {
         scene.BeginAssembly();
         Room* built = ::BuildRoom(house, content, layout, room, *stage);
         LinkFeatures(scene.Root());
+        // The builder wires every reference the room's pieces require.
+        for (const std::string& line : scene.MissingReferences())
+            EXPECT_EQ(line.find("(on " + built->gameObject->Path()), std::string::npos) << line;
         scene.EndAssembly();
         wallAndFloor = house.house->wallAndFloorContainer.back().WallAndFloor;
         return built;

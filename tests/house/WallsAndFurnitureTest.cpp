@@ -128,7 +128,8 @@ TEST_F(WallsAndFurnitureTest, TrashAndBrokenPiecesStandOnTheirCellCornerFromCrea
     trash->AddComponent<TrashObject>();
     GameObject* broken = scene.CreateObject("Broken");
     broken->SetPosition({ 2.2f, -1.9f, 0 });
-    broken->AddComponent<BrokenFurniture>();
+    // Its creation hook binds the repair button, a reference it requires.
+    broken->AddComponent<BrokenFurniture>()->button = broken->AddComponent<Button>();
     LinkFeatures(scene.Root());
     scene.EndAssembly();
 

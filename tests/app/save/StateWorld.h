@@ -26,6 +26,7 @@
 #include "craft/CraftTracker.h"
 #include "house/BrokenFurniture.h"
 #include "house/ChallengeFurniture.h"
+#include "house/ChallengeFurnitureBuilder.h"
 #include "house/House.h"
 #include "house/Room.h"
 #include "house/StageManager.h"
@@ -49,6 +50,7 @@
 #include "platform/Scene.h"
 #include "platform/render/Grid.h"
 #include "platform/render/Tilemap.h"
+#include "platform/ui/Button.h"
 #include "player/Inventory.h"
 #include "player/Item.h"
 #include "player/ItemLibrary.h"
@@ -323,14 +325,22 @@ private:
         slot->originState = FurnitureState::Trash;
         slot->lockCanvas = slotObject->CreateChild("Lock");
         slot->lockCanvas->SetActive(state == FurnitureState::Locked);
+        slot->lockButton = slot->lockCanvas->AddComponent<Button>();
         GameObject* brokenObject = slotObject->CreateChild("Broken");
         brokenObject->SetPosition(position);
         slot->brokenFurniture = brokenObject->AddComponent<BrokenFurniture>();
         slot->brokenFurniture->alarm = brokenObject->CreateChild("Alarm");
+        slot->brokenFurniture->buttonGo = slot->brokenFurniture->alarm;
+        slot->brokenFurniture->button = slot->brokenFurniture->alarm->AddComponent<Button>();
+        slot->brokenFurniture->builder = brokenObject->AddComponent<ChallengeFurnitureBuilder>();
+        slot->brokenFurniture->targetFurniture = slot;
         house->brokenFurnitures.push_back(slot->brokenFurniture);
         GameObject* trashObject = slotObject->CreateChild("Trash");
         slot->trashManager = trashObject->AddComponent<TrashManager>();
         slot->trashManager->alarm = trashObject->CreateChild("Alarm");
+        slot->trashManager->buttonObject = slot->trashManager->alarm;
+        slot->trashManager->button = slot->trashManager->alarm->AddComponent<Button>();
+        slot->trashManager->targetFurniture = slot;
         for (Vector3 trashPosition : trashPositions) {
             GameObject* piece = trashObject->CreateChild("Piece");
             piece->SetPosition(trashPosition);
