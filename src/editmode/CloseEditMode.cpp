@@ -2,6 +2,7 @@
 
 #include "editmode/EditModeOnOffManager.h"
 #include "platform/GameObject.h"
+#include "platform/ReferenceCheck.h"
 #include "ui/effect/HideAnimator.h"
 
 void CloseEditMode::Close()
@@ -16,9 +17,14 @@ Sequence CloseEditMode::CloseAfterAnimation()
     EditModeOnOffManager* manager = EditModeOnOffManager::Instance;
     if (manager)
         manager->culling.DrawEverything();
-    if (OnUIgroup)
-        OnUIgroup->SetActive(true);
+    OnUIgroup->SetActive(true);
     if (manager)
         manager->EditModeOff();
     ClosePopUp::Close();
+}
+
+void CloseEditMode::RequiredReferences(ReferenceCheck& check) const
+{
+    ClosePopUp::RequiredReferences(check);
+    check.Require("CloseEditMode.OnUIgroup", OnUIgroup);
 }

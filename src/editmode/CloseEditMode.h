@@ -14,6 +14,7 @@ public:
     HideAnimator* hideAnimator = nullptr;
 
     void Close() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     Sequence CloseAfterAnimation();

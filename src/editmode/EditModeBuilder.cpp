@@ -9,6 +9,7 @@
 #include "editmode/EditModeOnOffManager.h"
 #include "editmode/EditModePreview.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/Scene.h"
 #include "platform/render/RenderLayers.h"
 #include "platform/render/SpriteRenderer.h"
@@ -18,20 +19,12 @@
 
 void EditModeBuilder::InsertDataInGrid(bool carpet, Vector3 position, Vector3Int size)
 {
-    if (!contructionTilemap) {
-        Log::Write("EditModeBuilder: no construction tile map, nothing recorded");
-        return;
-    }
     GridPlacementData& grid = carpet ? carpetGridPlacementData : gridPlacementData;
     grid.AddObjectAt(contructionTilemap->WorldToCell(position), size);
 }
 
 void EditModeBuilder::ClearTileDataForReLocateFurnitureInHouse(Vector3 position, bool carpet)
 {
-    if (!contructionTilemap) {
-        Log::Write("EditModeBuilder: no construction tile map, nothing freed");
-        return;
-    }
     GridPlacementData& grid = carpet ? carpetGridPlacementData : gridPlacementData;
     grid.RemoveObjectAt(contructionTilemap->WorldToCell(position));
 }
@@ -43,10 +36,6 @@ void EditModeBuilder::ClearTileDataForInitailIndicator(Vector3 originPos)
 
 void EditModeBuilder::RemoveTrashData(Vector3 worldPos)
 {
-    if (!contructionTilemap) {
-        Log::Write("EditModeBuilder: no construction tile map, nothing freed");
-        return;
-    }
     gridPlacementData.RemoveObjectAt(contructionTilemap->WorldToCell(worldPos));
 }
 
@@ -90,8 +79,7 @@ void EditModeBuilder::PlaceNewFurnitureInInventory(GameObject& editModeTransform
         Log::Write("EditModeBuilder: the furniture template has no furniture component");
     }
     InsertDataInGrid(targetFurniture.carpet, position, item->Size);
-    if (editModePreview)
-        editModePreview->HidePreview();
+    editModePreview->HidePreview();
 }
 
 void EditModeBuilder::ReLocateFurnitureInHouse(GameObject& editModeTransform, CurrentEditModeItem& targetFurniture)
@@ -110,8 +98,7 @@ void EditModeBuilder::ReLocateFurnitureInHouse(GameObject& editModeTransform, Cu
     if (item->itemType == ItemType::Girl || item->itemType == ItemType::Cat)
         object->layer = RenderLayers::EditMode;
     MoveDecoration(targetFurniture.id, position);
-    if (editModePreview)
-        editModePreview->HidePreview();
+    editModePreview->HidePreview();
     SetSort(*object);
 }
 
@@ -169,4 +156,11 @@ void EditModeBuilder::LinkToEditMode(Furniture& furniture)
 {
     furniture.editMode = EditModeOnOffManager::Instance;
     furniture.enterArrow = UIManager::Instance ? UIManager::Instance->enterArrow : nullptr;
+}
+
+void EditModeBuilder::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("EditModeBuilder.editModePreview", editModePreview);
+    check.Require("EditModeBuilder.contructionTilemap", contructionTilemap);
+    check.Require("EditModeBuilder.furnitureTransform", furnitureTransform);
 }

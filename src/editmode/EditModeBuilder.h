@@ -30,6 +30,8 @@ public:
     Prefab furnitureTemplate;
     GameObject* furnitureTransform = nullptr;
 
+    void RequiredReferences(ReferenceCheck& check) const override;
+
     // Carpets go to the carpet grid, everything else to the furniture grid.
     void InsertDataInGrid(bool carpet, Vector3 position, Vector3Int size);
     // Frees the object at the cell of the position on the grid chosen the same way.

@@ -5,6 +5,7 @@
 #include "editmode/EditModePreview.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -16,6 +17,12 @@ void EditModeEnterArrow::Awake()
 {
     if (GameManager::Instance)
         duration = GameManager::Instance->editModeEnterTime;
+}
+
+void EditModeEnterArrow::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("EditModeEnterArrow.fillImage", fillImage);
+    check.Require("EditModeEnterArrow.arrow", arrow);
 }
 
 void EditModeEnterArrow::TryToEnter(Furniture* furniture)
@@ -67,7 +74,7 @@ void EditModeEnterArrow::CancelEnter()
 
 void EditModeEnterArrow::Show(Vector3 position)
 {
-    if (!arrow || IsShown())
+    if (IsShown())
         return;
     SetPosition(position);
     arrow->SetActive(true);
@@ -75,7 +82,7 @@ void EditModeEnterArrow::Show(Vector3 position)
 
 void EditModeEnterArrow::Hide()
 {
-    if (arrow && IsShown())
+    if (IsShown())
         arrow->SetActive(false);
 }
 
@@ -87,15 +94,14 @@ void EditModeEnterArrow::Clean()
 
 void EditModeEnterArrow::FillGauge(float timeNormalized)
 {
-    if (fillImage)
-        fillImage->fillAmount = timeNormalized;
+    fillImage->fillAmount = timeNormalized;
 }
 
 void EditModeEnterArrow::SetPosition(Vector3 position)
 {
     Camera* camera = Camera::main();
     auto* holder = gameObject->GetComponent<RectTransform>();
-    auto* rect = arrow ? arrow->GetComponent<RectTransform>() : nullptr;
+    auto* rect = arrow->GetComponent<RectTransform>();
     if (!camera || !holder || !rect) {
         Log::Write("EditModeEnterArrow: no camera or rectangles, the gauge stays where it is");
         return;
@@ -108,5 +114,5 @@ void EditModeEnterArrow::SetPosition(Vector3 position)
 
 bool EditModeEnterArrow::IsShown() const
 {
-    return arrow && arrow->ActiveSelf();
+    return arrow->ActiveSelf();
 }

@@ -22,6 +22,7 @@ public:
     GameObject* arrow = nullptr;
 
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
     void TryToEnter(Furniture* furniture) override;
     void CancelEnter() override;

@@ -2,7 +2,7 @@
 
 #include "editmode/EditModePreview.h"
 #include "editmode/UI_EditModeMenuButton.h"
-#include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 
 EditModeOnOffManager* EditModeOnOffManager::Instance = nullptr;
 
@@ -20,20 +20,12 @@ EditModeOnOffManager::~EditModeOnOffManager()
 void EditModeOnOffManager::EditModeOn()
 {
     isEditMode = true;
-    if (!uI_EditModeMenuButton) {
-        Log::Write("EditModeOnOffManager: no edit-mode menu button, the screen keeps its UI");
-        return;
-    }
     uI_EditModeMenuButton->EditModeUIOn();
 }
 
 void EditModeOnOffManager::EditModeOff()
 {
     isEditMode = false;
-    if (!editModePreview) {
-        Log::Write("EditModeOnOffManager: no preview to put away");
-        return;
-    }
     editModePreview->EditModeOff();
 }
 
@@ -45,4 +37,14 @@ bool EditModeOnOffManager::ShowPreviewForPlacedItem(const ItemSO* item, GameObje
     editModePreview->InitializeForPlacedItem(item, object, position, id);
     editModePreview->ShowPreview();
     return true;
+}
+
+void EditModeOnOffManager::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("EditModeOnOffManager.ui_EditButtons", ui_EditButtons);
+    check.Require("EditModeOnOffManager.uI_EditModeItemListView", uI_EditModeItemListView);
+    check.Require("EditModeOnOffManager.uI_EditModeMenuButton", uI_EditModeMenuButton);
+    check.Require("EditModeOnOffManager.editModePreview", editModePreview);
+    check.Require("EditModeOnOffManager.editModeBuilder", editModeBuilder);
+    check.Require("EditModeOnOffManager.tileDataManager", tileDataManager);
 }

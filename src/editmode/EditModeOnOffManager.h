@@ -31,6 +31,8 @@ public:
     EditModeOnOffManager();
     ~EditModeOnOffManager() override;
 
+    void RequiredReferences(ReferenceCheck& check) const override;
+
     // Turns edit mode on and swaps the screen to the edit controls.
     void EditModeOn() override;
     // Turns edit mode off; a held item goes back where it came from.

@@ -6,6 +6,7 @@
 #include "editmode/UI_EditModeItemListView.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/render/RenderLayers.h"
 #include "platform/render/Screen.h"
@@ -15,6 +16,14 @@
 void EditModePreview::Awake()
 {
     editModePreview = gameObject;
+}
+
+void EditModePreview::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("EditModePreview.editModeBuilder", editModeBuilder);
+    check.Require("EditModePreview.itemSpriteRenderer", itemSpriteRenderer);
+    check.Require("EditModePreview.previewTilemap", previewTilemap);
+    check.Require("EditModePreview.contstructionTileMap", contstructionTileMap);
 }
 
 void EditModePreview::Start()
@@ -49,8 +58,7 @@ void EditModePreview::InitializeForPlacedItem(const ItemSO* itemSO, GameObject* 
     editModePreview->SetPosition(originPos);
     editModePreview->transform.localEulerAngles = currentEditModeItem.originRotation;
     SetSpriteAndColliderSize();
-    if (editModeBuilder)
-        editModeBuilder->ClearTileDataForReLocateFurnitureInHouse(originPos, itemSO->carpet);
+    editModeBuilder->ClearTileDataForReLocateFurnitureInHouse(originPos, itemSO->carpet);
 }
 
 void EditModePreview::InitializeForNewItem(const ItemSO* itemSO)
@@ -105,14 +113,12 @@ void EditModePreview::InitializePreview()
 {
     ClearPrevArea();
     if (isNewItem) {
-        EditModeOnOffManager* manager = EditModeOnOffManager::Instance;
-        if (manager && manager->uI_EditModeItemListView)
+        if (EditModeOnOffManager* manager = EditModeOnOffManager::Instance)
             manager->uI_EditModeItemListView->AddCanceledEditModeItemListView();
         else
-            Log::Write("EditModePreview: no item list view, the held item is not returned");
+            Log::Write("EditModePreview: no edit-mode manager, the held item is not returned");
     } else if (GameObject* object = currentEditModeItem.itemSceneObject) {
-        if (editModeBuilder)
-            editModeBuilder->SetBackFurnitureInHouseInOriginLocation(currentEditModeItem);
+        editModeBuilder->SetBackFurnitureInHouseInOriginLocation(currentEditModeItem);
         object->layer = RenderLayers::EditMode;
     }
     PreviewTransformInitalize();
@@ -146,8 +152,8 @@ void EditModePreview::MoveToCell(Vector3Int cell)
 void EditModePreview::SetSpriteAndColliderSize()
 {
     const ItemSO* item = currentEditModeItem.itemSO;
-    if (!item || !itemSpriteRenderer) {
-        Log::Write("EditModePreview: no item or sprite renderer to show");
+    if (!item) {
+        Log::Write("EditModePreview: no item to show");
         return;
     }
     itemSpriteRenderer->sprite = item->sprite;
@@ -162,7 +168,7 @@ void EditModePreview::SetSpriteAndColliderSize()
 void EditModePreview::UpdateArea()
 {
     const ItemSO* item = currentEditModeItem.itemSO;
-    if (!item || !previewTilemap)
+    if (!item)
         return;
     const Vector3Int cell = previewTilemap->WorldToCell(editModePreview->Position());
     area.size = item->Size;
@@ -174,8 +180,8 @@ void EditModePreview::CheckPlacable()
     placeable = true;
     TileDataManager* tiles = Tiles();
     const ItemSO* item = currentEditModeItem.itemSO;
-    if (!tiles || !item || !previewTilemap || !contstructionTileMap) {
-        Log::Write("EditModePreview: no item, tile data or tile maps, nothing checked");
+    if (!tiles || !item) {
+        Log::Write("EditModePreview: no item or tile data, nothing checked");
         placeable = false;
         return;
     }
@@ -194,7 +200,7 @@ void EditModePreview::CheckPlacable()
 void EditModePreview::ClearPrevArea()
 {
     TileDataManager* tiles = Tiles();
-    if (!tiles || !previewTilemap)
+    if (!tiles)
         return;
     for (const TileAndTilePosition& entry : tiles->GetTilesBlock(prevArea, *previewTilemap))
         previewTilemap->SetTile(entry.tilePos, "");

@@ -35,6 +35,7 @@ public:
     Tilemap* contstructionTileMap = nullptr;
 
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
     void Start() override;
 
     // Picks an object of the house: its footprint leaves its grid.

@@ -6,26 +6,31 @@
 #include "editmode/EditModePreview.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/ui/Button.h"
 #include "player/Inventory.h"
 #include "player/Player.h"
 
 void UI_EditButtons::Awake()
 {
-    if (!confirmBtn || !cancelBtn || !rotationBtn || !storeBtn) {
-        Log::Write("UI_EditButtons: a button is missing, the bar is not bound");
-        return;
-    }
     confirmListener = confirmBtn->onClick.AddListener([this] { TryToConfirmPlacement(); });
     cancelListener = cancelBtn->onClick.AddListener([this] { CancelPlacement(); });
     rotationListener = rotationBtn->onClick.AddListener([this] { RotateItem(); });
     storeListener = storeBtn->onClick.AddListener([this] { StoreItem(); });
 }
 
+void UI_EditButtons::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("UI_EditButtons.editModePreview", editModePreview);
+    check.Require("UI_EditButtons.editModeBuilder", editModeBuilder);
+    check.Require("UI_EditButtons.cancelBtn", cancelBtn);
+    check.Require("UI_EditButtons.rotationBtn", rotationBtn);
+    check.Require("UI_EditButtons.storeBtn", storeBtn);
+    check.Require("UI_EditButtons.confirmBtn", confirmBtn);
+}
+
 void UI_EditButtons::TryToConfirmPlacement()
 {
-    if (!editModePreview || !editModeBuilder)
-        return;
     if (!editModePreview->placeable || editModePreview->Cleared())
         return;
     if (editModePreview->isNewItem)
@@ -36,14 +41,14 @@ void UI_EditButtons::TryToConfirmPlacement()
 
 void UI_EditButtons::CancelPlacement()
 {
-    if (!editModePreview || editModePreview->Cleared())
+    if (editModePreview->Cleared())
         return;
     editModePreview->HidePreviewWhenCanceled();
 }
 
 void UI_EditButtons::RotateItem()
 {
-    if (!editModePreview || editModePreview->Cleared())
+    if (editModePreview->Cleared())
         return;
     Vector3& angles = editModePreview->gameObject->transform.localEulerAngles;
     angles.y = std::fmod(angles.y + 180.0f, 360.0f);
@@ -51,7 +56,7 @@ void UI_EditButtons::RotateItem()
 
 void UI_EditButtons::StoreItem()
 {
-    if (!editModePreview || editModePreview->Cleared())
+    if (editModePreview->Cleared())
         return;
     CurrentEditModeItem& held = editModePreview->currentEditModeItem;
     if (!held.itemSO || held.itemSO->itemType == ItemType::Cat || held.itemSO->itemType == ItemType::Girl)

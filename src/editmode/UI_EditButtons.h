@@ -21,6 +21,7 @@ public:
     Button* confirmBtn = nullptr;
 
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
     // Places or moves the held item when every footprint cell is free.
     void TryToConfirmPlacement();

@@ -5,6 +5,7 @@
 #include "content/ItemTableSO.h"
 #include "editmode/UI_EditModeItem.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/Scene.h"
 #include "player/Inventory.h"
 #include "player/ItemLibrary.h"
@@ -29,6 +30,12 @@ void UI_EditModeItemListView::Awake()
     }
     changedListener = inventory->OnInventoryChanged.AddListener([this] { UpdateEditModeItemListView(); });
     addedListener = inventory->OnInventoryAdded.AddListener([this] { AddEditModeItemListView(); });
+}
+
+void UI_EditModeItemListView::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("UI_EditModeItemListView.player", player);
+    check.Require("UI_EditModeItemListView.itemContainer", itemContainer);
 }
 
 void UI_EditModeItemListView::Start()

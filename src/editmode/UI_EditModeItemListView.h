@@ -26,6 +26,7 @@ public:
     Inventory* inventory = nullptr;
 
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
     void Start() override;
 
     void InitializeEditModeItemListView();

@@ -2,24 +2,25 @@
 
 #include "editmode/EditModeOnOffManager.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/ui/Button.h"
 
 void UI_EditModeMenuButton::Start()
 {
-    if (!button || !editModeOnOffManager) {
-        Log::Write("UI_EditModeMenuButton: no button or edit-mode manager to bind");
-        return;
-    }
     clickListener = button->onClick.AddListener([this] { editModeOnOffManager->EditModeOn(); });
 }
 
 void UI_EditModeMenuButton::EditModeUIOn()
 {
-    if (GeneralUIGroup)
-        GeneralUIGroup->SetActive(false);
-    if (EditModeUIGroup)
-        EditModeUIGroup->SetActive(true);
-    if (editModeOnOffManager)
-        editModeOnOffManager->culling.DrawOnlyEditing();
+    GeneralUIGroup->SetActive(false);
+    EditModeUIGroup->SetActive(true);
+    editModeOnOffManager->culling.DrawOnlyEditing();
+}
+
+void UI_EditModeMenuButton::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("UI_EditModeMenuButton.button", button);
+    check.Require("UI_EditModeMenuButton.EditModeUIGroup", EditModeUIGroup);
+    check.Require("UI_EditModeMenuButton.GeneralUIGroup", GeneralUIGroup);
+    check.Require("UI_EditModeMenuButton.editModeOnOffManager", editModeOnOffManager);
 }

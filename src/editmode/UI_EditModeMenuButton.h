@@ -17,6 +17,7 @@ public:
     EditModeOnOffManager* editModeOnOffManager = nullptr;
 
     void Start() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
     void EditModeUIOn();
 
 private:

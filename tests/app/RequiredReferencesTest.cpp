@@ -1,5 +1,8 @@
 #include "assembly/HeadlessGame.h"
 
+#include "editmode/EditModeBuilder.h"
+#include "editmode/EditModePreview.h"
+#include "editmode/UI_EditButtons.h"
 #include "house/BrokenFurniture.h"
 #include "house/ChallengeFurniture.h"
 #include "house/ChallengeFurnitureBuilder.h"
@@ -91,6 +94,14 @@ TEST(RequiredReferencesTest, EachComponentNamesTheReferenceLeftUnset)
              popup->popup = &subject;
              popup->CleanButton = subject.AddComponent<Button>();
              popup->rt = subject.AddComponent<RectTransform>();
+         } },
+        { "UI_EditButtons.storeBtn", [](Scene& scene, GameObject& subject) {
+             auto* bar = subject.AddComponent<UI_EditButtons>();
+             bar->editModePreview = scene.CreateObject("Preview")->AddComponent<EditModePreview>();
+             bar->editModeBuilder = scene.CreateObject("Builder")->AddComponent<EditModeBuilder>();
+             bar->cancelBtn = subject.AddComponent<Button>();
+             bar->rotationBtn = bar->cancelBtn;
+             bar->confirmBtn = bar->cancelBtn;
          } },
     };
     for (const Gap& gap : gaps) {

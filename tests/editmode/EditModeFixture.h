@@ -15,6 +15,8 @@
 #include "editmode/EditModeViews.h"
 #include "interior/TileDataManager.h"
 #include "editmode/UI_EditButtons.h"
+#include "editmode/UI_EditModeItemListView.h"
+#include "editmode/UI_EditModeMenuButton.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -25,6 +27,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Tilemap.h"
+#include "platform/ui/Button.h"
 #include "player/Inventory.h"
 #include "player/Player.h"
 #include "player/PlayerBuilder.h"
@@ -70,6 +73,7 @@ struct EditModeFixture {
         camera->orthographicSize = 2;
         BuildGrid();
         BuildPreview();
+        BuildScreens();
         scene.EndAssembly();
         Frame();
     }
@@ -152,6 +156,30 @@ private:
         buttons = scene.CreateObject("EditButtons")->AddComponent<UI_EditButtons>();
         buttons->editModePreview = preview;
         buttons->editModeBuilder = builder;
+        buttons->cancelBtn = buttons->gameObject->CreateChild("Cancel")->AddComponent<Button>();
+        buttons->rotationBtn = buttons->gameObject->CreateChild("Mirror")->AddComponent<Button>();
+        buttons->storeBtn = buttons->gameObject->CreateChild("Store")->AddComponent<Button>();
+        buttons->confirmBtn = buttons->gameObject->CreateChild("Place")->AddComponent<Button>();
+        editMode->ui_EditButtons = buttons;
+    }
+
+    // The normal screen, the edit screen with its menu button and an item
+    // list without entries; tests that look at them put their own in place.
+    void BuildScreens()
+    {
+        GameObject* general = scene.CreateObject("GeneralUI");
+        GameObject* editScreen = scene.CreateObject("EditUI");
+        editScreen->SetActive(false);
+        auto* menu = general->AddComponent<UI_EditModeMenuButton>();
+        menu->button = general->AddComponent<Button>();
+        menu->GeneralUIGroup = general;
+        menu->EditModeUIGroup = editScreen;
+        menu->editModeOnOffManager = editMode;
+        editMode->uI_EditModeMenuButton = menu;
+        auto* list = editScreen->AddComponent<UI_EditModeItemListView>();
+        list->player = player;
+        list->itemContainer = editScreen;
+        editMode->uI_EditModeItemListView = list;
     }
 
     HouseParts world;

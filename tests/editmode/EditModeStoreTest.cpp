@@ -5,6 +5,8 @@
 #include "editmode/UI_EditButtons.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/Tilemap.h"
+#include "platform/ui/Button.h"
 
 namespace {
 
@@ -23,15 +25,23 @@ protected:
         furniture->Initialize(chair, game.player->AddDeco(position, ItemType::Room_Chair));
         game.builder->InsertDataInGrid(false, position, chair->Size);
 
+        game.scene.BeginAssembly();
         GameObject* previewObject = game.scene.CreateObject("EditModePreview");
         preview = previewObject->AddComponent<EditModePreview>();
         preview->itemSpriteRenderer = previewObject->AddComponent<SpriteRenderer>();
         preview->editModeBuilder = game.builder;
+        preview->previewTilemap = previewObject->CreateChild("PreviewTiles")->AddComponent<Tilemap>();
+        preview->contstructionTileMap = game.builder->contructionTilemap;
         game.builder->editModePreview = preview;
         game.editMode->editModePreview = preview;
         buttons = game.scene.CreateObject("EditButtons")->AddComponent<UI_EditButtons>();
         buttons->editModePreview = preview;
         buttons->editModeBuilder = game.builder;
+        buttons->cancelBtn = buttons->gameObject->CreateChild("Cancel")->AddComponent<Button>();
+        buttons->rotationBtn = buttons->gameObject->CreateChild("Mirror")->AddComponent<Button>();
+        buttons->storeBtn = buttons->gameObject->CreateChild("Store")->AddComponent<Button>();
+        buttons->confirmBtn = buttons->gameObject->CreateChild("Place")->AddComponent<Button>();
+        game.scene.EndAssembly();
         return furniture;
     }
 

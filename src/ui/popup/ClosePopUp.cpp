@@ -1,24 +1,22 @@
 #include "ui/popup/ClosePopUp.h"
 
 #include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/ui/Button.h"
 
 // Bound through the virtual call so that a subclass's Close runs.
 void ClosePopUp::Awake()
 {
-    if (!closeButton) {
-        Log::Write("ClosePopUp: " + gameObject->name + " has no close button");
-        return;
-    }
     closeListener = closeButton->onClick.AddListener([this] { Close(); });
+}
+
+void ClosePopUp::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("ClosePopUp.closeButton", closeButton);
+    check.Require("ClosePopUp.targetClose", targetClose);
 }
 
 void ClosePopUp::Close()
 {
-    if (!targetClose) {
-        Log::Write("ClosePopUp: " + gameObject->name + " has nothing to close");
-        return;
-    }
     targetClose->SetActive(false);
 }

@@ -14,6 +14,7 @@ public:
     GameObject* targetClose = nullptr;
 
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
     virtual void Close();
 
 private:
