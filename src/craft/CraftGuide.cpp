@@ -5,6 +5,7 @@
 #include "craft/CraftTabButton.h"
 #include "craft/CraftTableTabButton.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "player/ItemLibrary.h"
 #include "ui/UIManager.h"
 #include "ui/popup/PopupObject.h"
@@ -17,8 +18,7 @@ void CraftGuide::ShowCraft(const ItemSO* item)
         Log::Write("no recipe makes " + (item ? item->itemName : std::string("nothing")));
         return;
     }
-    if (craftHub)
-        craftHub->InitializeCraftTarget(recipe);
+    craftHub->InitializeCraftTarget(recipe);
     SelectWorkBench(recipe->workBenchType);
     Show();
 }
@@ -43,15 +43,25 @@ void CraftGuide::SelectWorkBench(CraftTableType type)
     }
     if (button)
         button->OnTap();
-    if (craftTabShower)
-        craftTabShower->SetTargetCraft(list);
+    craftTabShower->SetTargetCraft(list);
 }
 
 void CraftGuide::Show()
 {
-    if (!popup)
-        return;
     if (auto* hub = UIManager::Instance)
         hub->SetCraftPopup(popup);
     popup->Show();
+}
+
+void CraftGuide::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("CraftGuide.popup", popup);
+    check.Require("CraftGuide.craftHub", craftHub);
+    check.Require("CraftGuide.wood", wood);
+    check.Require("CraftGuide.soil", soil);
+    check.Require("CraftGuide.wool", wool);
+    check.Require("CraftGuide.woodInventory", woodInventory);
+    check.Require("CraftGuide.soilInventory", soilInventory);
+    check.Require("CraftGuide.woolInventory", woolInventory);
+    check.Require("CraftGuide.craftTabShower", craftTabShower);
 }

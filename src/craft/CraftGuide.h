@@ -23,6 +23,8 @@ public:
     CraftInventory* woolInventory = nullptr;
     CraftTabShower* craftTabShower = nullptr;
 
+    void RequiredReferences(ReferenceCheck& check) const override;
+
     void ShowCraft(const ItemSO* item);
     void SelectWorkBench(CraftTableType type);
     void Show();

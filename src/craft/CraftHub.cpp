@@ -4,6 +4,7 @@
 #include "craft/CraftMakeButton.h"
 #include "craft/CraftRequiredView.h"
 #include "craft/CraftResultCell.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/ui/Text.h"
 #include "player/Player.h"
 #include "player/PlayerResource.h"
@@ -11,9 +12,16 @@
 
 void CraftHub::Awake()
 {
-    if (makeButton)
-        makeListener = makeButton->onMake.AddListener([this] { ResetCondition(); });
+    makeListener = makeButton->onMake.AddListener([this] { ResetCondition(); });
     CleanHub();
+}
+
+void CraftHub::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("CraftHub.workBenchResultCell", workBenchResultCell);
+    check.Require("CraftHub.workBenchRequiredView", workBenchRequiredView);
+    check.Require("CraftHub.makeButton", makeButton);
+    check.Require("CraftHub.amountText", amountText);
 }
 
 void CraftHub::InitializeCraftTarget(const RecipeSO* recipe)
@@ -26,10 +34,8 @@ void CraftHub::UpdateCraftTarget()
 {
     if (!targetRecipeSO)
         return;
-    if (workBenchResultCell)
-        workBenchResultCell->Initialize(targetRecipeSO);
-    if (workBenchRequiredView)
-        workBenchRequiredView->ShowRequiredItems(targetRecipeSO);
+    workBenchResultCell->Initialize(targetRecipeSO);
+    workBenchRequiredView->ShowRequiredItems(targetRecipeSO);
     requiredMoney = targetRecipeSO->requiredMoney;
     productionAmount = targetRecipeSO->productionAmount;
     SetAmount(productionAmount);
@@ -40,12 +46,9 @@ void CraftHub::UpdateCraftTarget()
 void CraftHub::CleanHub()
 {
     targetRecipeSO = nullptr;
-    if (workBenchResultCell)
-        workBenchResultCell->CleanSlot();
-    if (workBenchRequiredView)
-        workBenchRequiredView->CleanSlot();
-    if (makeButton)
-        makeButton->Clean();
+    workBenchResultCell->CleanSlot();
+    workBenchRequiredView->CleanSlot();
+    makeButton->Clean();
     productionAmount = 0;
     CleanAmountText();
     CleanMoney();
@@ -53,22 +56,19 @@ void CraftHub::CleanHub()
 
 void CraftHub::ResetCondition()
 {
-    if (workBenchRequiredView)
-        workBenchRequiredView->UpdateRequireItems();
+    workBenchRequiredView->UpdateRequireItems();
     CheckMakeable();
 }
 
 void CraftHub::CheckMakeable()
 {
-    if (!makeButton)
-        return;
     if (DebugSwitches::free) {
         makeButton->ActivateButton();
         return;
     }
     auto* player = Player::Instance;
     bool enoughMoney = player && player->playerResource && player->playerResource->money >= requiredMoney;
-    bool enoughItems = workBenchRequiredView && workBenchRequiredView->GetEnoughAll();
+    bool enoughItems = workBenchRequiredView->GetEnoughAll();
     if (targetRecipeSO && enoughMoney && enoughItems)
         makeButton->ActivateButton();
     else
@@ -77,14 +77,12 @@ void CraftHub::CheckMakeable()
 
 void CraftHub::SetAmount(int amount)
 {
-    if (amountText)
-        amountText->text = std::to_string(amount);
+    amountText->text = std::to_string(amount);
 }
 
 void CraftHub::SetMoney(int money)
 {
-    if (makeButton)
-        makeButton->Initialize(targetRecipeSO, money);
+    makeButton->Initialize(targetRecipeSO, money);
 }
 
 void CraftHub::CleanMoney()
@@ -94,6 +92,5 @@ void CraftHub::CleanMoney()
 
 void CraftHub::CleanAmountText()
 {
-    if (amountText)
-        amountText->text.clear();
+    amountText->text.clear();
 }

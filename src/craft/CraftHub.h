@@ -22,6 +22,7 @@ public:
     int productionAmount = 0;
 
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
     void InitializeCraftTarget(const RecipeSO* recipe);
     void UpdateCraftTarget();
     void CleanHub();

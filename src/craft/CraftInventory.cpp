@@ -2,6 +2,7 @@
 
 #include "craft/CraftInventoryCell.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/Scene.h"
 #include "player/Inventory.h"
 #include "player/Player.h"
@@ -17,6 +18,13 @@ void CraftInventory::Awake()
     addedListener = inventory->OnInventoryAdded.AddListener([this] { AddInventoryView(); });
 }
 
+void CraftInventory::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("CraftInventory.Container", Container);
+    check.Require("CraftInventory.craftHub", craftHub);
+    check.Require("CraftInventory.player", player);
+}
+
 void CraftInventory::InitializeProducts(const std::vector<ItemType>& products)
 {
     for (ItemType product : products)
@@ -29,8 +37,7 @@ void CraftInventory::AddProduct(ItemType product)
         Log::Write("craft inventory has no cell template");
         return;
     }
-    GameObject* parent = Container ? Container : gameObject;
-    GameObject* object = scene().Instantiate(cellTemplate, parent, "CraftCell");
+    GameObject* object = scene().Instantiate(cellTemplate, Container, "CraftCell");
     auto* cell = object->GetComponent<CraftInventoryCell>();
     if (!cell) {
         Log::Write("craft cell template has no CraftInventoryCell");

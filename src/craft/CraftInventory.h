@@ -23,6 +23,7 @@ public:
     Inventory* inventory = nullptr;
 
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
     void InitializeProducts(const std::vector<ItemType>& products);
     void AddProduct(ItemType product);
     void UpdateInventoryView();

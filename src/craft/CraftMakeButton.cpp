@@ -3,6 +3,7 @@
 #include "content/ContentEnums.h"
 #include "content/RecipeSO.h"
 #include "platform/GameObject.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -16,8 +17,16 @@
 
 void CraftMakeButton::Awake()
 {
-    if (button)
-        clickListener = button->onClick.AddListener([this] { MakeFurniture(); });
+    clickListener = button->onClick.AddListener([this] { MakeFurniture(); });
+}
+
+void CraftMakeButton::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("CraftMakeButton.onOffShower", onOffShower);
+    check.Require("CraftMakeButton.button", button);
+    check.Require("CraftMakeButton.moneyText", moneyText);
+    check.Require("CraftMakeButton.deactiveMoneyText", deactiveMoneyText);
+    check.Require("CraftMakeButton.effectTF", effectTF);
 }
 
 void CraftMakeButton::Initialize(const RecipeSO* recipe, int money)
@@ -30,10 +39,8 @@ void CraftMakeButton::SetMoney(int money)
 {
     requiredMoney = money;
     std::string price = std::to_string(money);
-    if (moneyText)
-        moneyText->text = price;
-    if (deactiveMoneyText)
-        deactiveMoneyText->text = price;
+    moneyText->text = price;
+    deactiveMoneyText->text = price;
 }
 
 void CraftMakeButton::MakeFurniture()
@@ -48,21 +55,19 @@ void CraftMakeButton::MakeFurniture()
     if (player->playerQuestTracker)
         player->playerQuestTracker->CheckQuestByBehavior(QuestBehavior::Craft, recipeSO->ItemSo, 1);
     auto* hub = UIManager::Instance;
-    if (hub && hub->rewardIconMaker && effectTF)
+    if (hub && hub->rewardIconMaker)
         hub->rewardIconMaker->ShowObtaineffect_UP(recipeSO->ItemSo, effectTF->ScreenRect().Center());
     onMake.Invoke();
 }
 
 void CraftMakeButton::ActivateButton()
 {
-    if (onOffShower)
-        onOffShower->On();
+    onOffShower->On();
 }
 
 void CraftMakeButton::DeactivateButton()
 {
-    if (onOffShower)
-        onOffShower->Off();
+    onOffShower->Off();
 }
 
 void CraftMakeButton::Clean()
@@ -75,8 +80,6 @@ void CraftMakeButton::Clean()
 
 void CraftMakeButton::CleanText()
 {
-    if (moneyText)
-        moneyText->text.clear();
-    if (deactiveMoneyText)
-        deactiveMoneyText->text.clear();
+    moneyText->text.clear();
+    deactiveMoneyText->text.clear();
 }

@@ -24,6 +24,7 @@ public:
     EventList<> onMake;
 
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
     void Initialize(const RecipeSO* recipe, int money);
     void SetMoney(int money);
     void MakeFurniture();

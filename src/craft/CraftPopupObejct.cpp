@@ -4,26 +4,32 @@
 #include "craft/CraftTabButton.h"
 #include "craft/CraftTableTabButton.h"
 #include "ui/UIManager.h"
+#include "platform/ReferenceCheck.h"
 
 void CraftPopupObejct::UpdateUI()
 {
-    if (craftHub && !craftHub->isEmptyTarget())
+    if (!craftHub->isEmptyTarget())
         craftHub->UpdateCraftTarget();
 }
 
 void CraftClosePopup::Close()
 {
-    if (craftHub)
-        craftHub->CleanHub();
-    if (defaultTable)
-        defaultTable->OnTap();
-    if (defaultTab)
-        defaultTab->OnTap();
+    craftHub->CleanHub();
+    defaultTable->OnTap();
+    defaultTab->OnTap();
     if (auto* hub = UIManager::Instance) {
         hub->craftPopup = nullptr;
         hub->UpdateActivePopup();
     }
     ClosePopUp::Close();
+}
+
+void CraftClosePopup::RequiredReferences(ReferenceCheck& check) const
+{
+    ClosePopUp::RequiredReferences(check);
+    check.Require("CraftClosePopup.craftHub", craftHub);
+    check.Require("CraftClosePopup.defaultTable", defaultTable);
+    check.Require("CraftClosePopup.defaultTab", defaultTab);
 }
 
 void CraftMenuButton::ShowPopupPannel()
@@ -33,4 +39,10 @@ void CraftMenuButton::ShowPopupPannel()
     if (auto* hub = UIManager::Instance)
         hub->SetCraftPopup(popup);
     popup->Show();
+}
+
+void CraftPopupObejct::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("CraftPopupObejct.craftClosePopup", craftClosePopup);
+    check.Require("CraftPopupObejct.craftHub", craftHub);
 }

@@ -18,6 +18,7 @@ public:
     CraftHub* craftHub = nullptr;
 
     void UpdateUI() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 };
 
 // Closing the panel empties the hub and selects the default workbench and tab
@@ -29,6 +30,7 @@ public:
     CraftTabButton* defaultTab = nullptr;
 
     void Close() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 };
 
 // The menu button that opens the crafting panel.

@@ -1,6 +1,7 @@
 #include "craft/CraftRequiredCell.h"
 
 #include "platform/GameObject.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -29,20 +30,25 @@ int OwnedCount(const ItemSO* item)
 
 void CraftRequiredCell::Awake()
 {
-    if (button)
-        clickListener = button->onClick.AddListener([this] { ShowCellInfo(); });
+    clickListener = button->onClick.AddListener([this] { ShowCellInfo(); });
+}
+
+void CraftRequiredCell::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("CraftRequiredCell.amountText", amountText);
+    check.Require("CraftRequiredCell.ingredientImage", ingredientImage);
+    check.Require("CraftRequiredCell.onOffShower", onOffShower);
+    check.Require("CraftRequiredCell.button", button);
 }
 
 void CraftRequiredCell::Initialize(const RecipeIngredient& ingredient)
 {
     itemSO = ingredient.requestItem;
     recipeIngredient = ingredient;
-    if (onOffShower)
-        onOffShower->On();
+    onOffShower->On();
     if (itemSO)
         ResizeImage(itemSO->sprite);
-    if (ingredientImage)
-        ingredientImage->gameObject->SetActive(true);
+    ingredientImage->gameObject->SetActive(true);
     SetAmountText();
     CheckCondition();
 }
@@ -52,15 +58,13 @@ void CraftRequiredCell::SetAmountText()
     originRequiredAmount = recipeIngredient.requiredAmount;
     requiredAmount = recipeIngredient.requiredAmount;
     currentItemCount = OwnedCount(itemSO);
-    if (amountText)
-        amountText->text = std::to_string(currentItemCount) + "/" + std::to_string(requiredAmount);
+    amountText->text = std::to_string(currentItemCount) + "/" + std::to_string(requiredAmount);
 }
 
 void CraftRequiredCell::CheckCondition()
 {
     enoughAmount = currentItemCount >= requiredAmount;
-    if (amountText)
-        amountText->color = enoughAmount ? Black : Red;
+    amountText->color = enoughAmount ? Black : Red;
 }
 
 void CraftRequiredCell::UpdateRequiredView()
@@ -73,8 +77,7 @@ void CraftRequiredCell::Clean()
 {
     CleanImage();
     CleanText();
-    if (onOffShower)
-        onOffShower->Off();
+    onOffShower->Off();
     enoughAmount = true;
     itemSO = nullptr;
     recipeIngredient = {};
@@ -82,27 +85,23 @@ void CraftRequiredCell::Clean()
 
 void CraftRequiredCell::CleanImage()
 {
-    if (!ingredientImage)
-        return;
     ingredientImage->sprite.clear();
     ingredientImage->gameObject->SetActive(false);
 }
 
 void CraftRequiredCell::CleanText()
 {
-    if (amountText)
-        amountText->text.clear();
+    amountText->text.clear();
 }
 
 void CraftRequiredCell::ResizeImage(const std::string& sprite)
 {
-    if (ingredientImage)
-        FitPictureInBox(*ingredientImage, sprite, box);
+    FitPictureInBox(*ingredientImage, sprite, box);
 }
 
 void CraftRequiredCell::ShowCellInfo()
 {
-    if (!itemSO || !button)
+    if (!itemSO)
         return;
     auto* hub = UIManager::Instance;
     if (!hub || !hub->infoPopup)

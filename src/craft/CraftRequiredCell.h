@@ -28,6 +28,7 @@ public:
     static constexpr float box = 100;
 
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
     void Initialize(const RecipeIngredient& ingredient);
     void SetAmountText();
     void CheckCondition();

@@ -2,6 +2,7 @@
 
 #include "content/RecipeSO.h"
 #include "platform/GameObject.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/views/PictureFitting.h"
@@ -18,24 +19,18 @@ void CraftResultCell::Initialize(const RecipeSO* recipe)
 
 void CraftResultCell::SetResultName(const std::string& name)
 {
-    if (resultName)
-        resultName->text = name;
-    if (resultNameGO)
-        resultNameGO->SetActive(true);
+    resultName->text = name;
+    resultNameGO->SetActive(true);
 }
 
 void CraftResultCell::SetItemAmount(int amount)
 {
-    if (amountText)
-        amountText->text = "x" + std::to_string(amount);
-    if (amountTextGO)
-        amountTextGO->SetActive(true);
+    amountText->text = "x" + std::to_string(amount);
+    amountTextGO->SetActive(true);
 }
 
 void CraftResultCell::ResizeImage(const std::string& sprite)
 {
-    if (!image)
-        return;
     FitPictureInBox(*image, sprite, box);
     image->gameObject->SetActive(true);
 }
@@ -49,24 +44,27 @@ void CraftResultCell::CleanSlot()
 
 void CraftResultCell::CleanImage()
 {
-    if (!image)
-        return;
     image->sprite.clear();
     image->gameObject->SetActive(false);
 }
 
 void CraftResultCell::CleanResultName()
 {
-    if (resultName)
-        resultName->text.clear();
-    if (resultNameGO)
-        resultNameGO->SetActive(false);
+    resultName->text.clear();
+    resultNameGO->SetActive(false);
 }
 
 void CraftResultCell::CleanAmountText()
 {
-    if (amountText)
-        amountText->text.clear();
-    if (amountTextGO)
-        amountTextGO->SetActive(false);
+    amountText->text.clear();
+    amountTextGO->SetActive(false);
+}
+
+void CraftResultCell::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("CraftResultCell.image", image);
+    check.Require("CraftResultCell.resultName", resultName);
+    check.Require("CraftResultCell.amountText", amountText);
+    check.Require("CraftResultCell.resultNameGO", resultNameGO);
+    check.Require("CraftResultCell.amountTextGO", amountTextGO);
 }

@@ -19,6 +19,8 @@ public:
     GameObject* amountTextGO = nullptr;
     static constexpr float box = 200;
 
+    void RequiredReferences(ReferenceCheck& check) const override;
+
     void Initialize(const RecipeSO* recipe);
     void SetResultName(const std::string& name);
     void SetItemAmount(int amount);

@@ -7,14 +7,12 @@
 
 void CraftTabButton::Awake()
 {
-    if (button)
-        clickListener = button->onClick.AddListener([this] { OnTap(); });
+    clickListener = button->onClick.AddListener([this] { OnTap(); });
 }
 
 void CraftTabButton::OnTap()
 {
-    if (tabShower)
-        tabShower->ShowCategory(inventoryCategory);
+    tabShower->ShowCategory(inventoryCategory);
     for (GameObject* object : on) {
         if (object)
             object->SetActive(true);

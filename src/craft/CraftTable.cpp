@@ -4,12 +4,22 @@
 #include "craft/CraftTabButton.h"
 #include "craft/CraftTableTabButton.h"
 #include "platform/GameObject.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/ui/Button.h"
 
 void CraftTable::Awake()
 {
-    if (button)
-        clickListener = button->onClick.AddListener([this] { OnTap(); });
+    clickListener = button->onClick.AddListener([this] { OnTap(); });
+}
+
+void CraftTable::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("CraftTable.offGO", offGO);
+    check.Require("CraftTable.lockGO", lockGO);
+    check.Require("CraftTable.button", button);
+    check.Require("CraftTable.tabButton", tabButton);
+    check.Require("CraftTable.craftTabShower", craftTabShower);
+    check.Require("CraftTable.craftInventory", craftInventory);
 }
 
 void CraftTable::Activate()
@@ -20,10 +30,8 @@ void CraftTable::Activate()
 
 void CraftTable::UnLock()
 {
-    if (offGO)
-        offGO->SetActive(false);
-    if (lockGO)
-        lockGO->SetActive(false);
+    offGO->SetActive(false);
+    lockGO->SetActive(false);
 }
 
 void CraftTable::ApplyAcitvation(const std::vector<ItemType>& recipes)
@@ -34,24 +42,19 @@ void CraftTable::ApplyAcitvation(const std::vector<ItemType>& recipes)
 
 void CraftTable::InitializeCraftInventoryView(const std::vector<ItemType>& recipes)
 {
-    if (craftInventory)
-        craftInventory->InitializeProducts(recipes);
+    craftInventory->InitializeProducts(recipes);
 }
 
 void CraftTable::UpdateCraftInventoryViewForAddRecipe(ItemType product)
 {
-    if (craftInventory)
-        craftInventory->AddProduct(product);
+    craftInventory->AddProduct(product);
 }
 
 void CraftTable::OnTap()
 {
     if (!active)
         return;
-    if (tabButton)
-        tabButton->OnTap();
-    if (craftTabShower) {
-        craftTabShower->targetCraft = craftInventory;
-        craftTabShower->ShowCurrentCategory();
-    }
+    tabButton->OnTap();
+    craftTabShower->targetCraft = craftInventory;
+    craftTabShower->ShowCurrentCategory();
 }

@@ -26,6 +26,7 @@ public:
     CraftInventory* craftInventory = nullptr;
 
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
     bool GetActive() const { return active; }
     void Activate();
     void UnLock();

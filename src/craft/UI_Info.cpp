@@ -4,6 +4,7 @@
 #include "craft/CraftGuide.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -23,18 +24,25 @@ size_t CharacterCount(const std::string& text)
 
 void SetShown(Button* button, bool shown)
 {
-    if (button)
-        button->gameObject->SetActive(shown);
+    button->gameObject->SetActive(shown);
 }
 
 }
 
 void UI_Info::Awake()
 {
-    if (buyBtn)
-        buyListener = buyBtn->onClick.AddListener([this] { GoToStore(); });
-    if (craftBtn)
-        craftListener = craftBtn->onClick.AddListener([this] { GoToCraft(); });
+    buyListener = buyBtn->onClick.AddListener([this] { GoToStore(); });
+    craftListener = craftBtn->onClick.AddListener([this] { GoToCraft(); });
+}
+
+void UI_Info::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("UI_Info.popupContainer", popupContainer);
+    check.Require("UI_Info.infoPopup", infoPopup);
+    check.Require("UI_Info.nameText", nameText);
+    check.Require("UI_Info.buyBtn", buyBtn);
+    check.Require("UI_Info.craftBtn", craftBtn);
+    check.Require("UI_Info.craftGuide", craftGuide);
 }
 
 void UI_Info::ShowAndInitialize(const ItemSO* item, Vector2 screenPosition)
@@ -55,8 +63,6 @@ void UI_Info::Initialize(const ItemSO* item)
 
 void UI_Info::SetText(const std::string& name)
 {
-    if (!nameText)
-        return;
     nameText->text = name;
     size_t length = CharacterCount(name);
     if (length > 16)
@@ -87,8 +93,6 @@ void UI_Info::SelectButton(Supplier supplier)
 
 void UI_Info::SetPosition(Vector2 screenPosition)
 {
-    if (!infoPopup)
-        return;
     GameObject* parent = infoPopup->gameObject->Parent();
     auto* parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
     infoPopup->anchoredPosition = parentRect ? parentRect->ScreenPointToLocalPoint(screenPosition) : screenPosition;
@@ -96,14 +100,12 @@ void UI_Info::SetPosition(Vector2 screenPosition)
 
 void UI_Info::Show()
 {
-    if (popupContainer)
-        popupContainer->SetActive(true);
+    popupContainer->SetActive(true);
 }
 
 void UI_Info::Hide()
 {
-    if (popupContainer)
-        popupContainer->SetActive(false);
+    popupContainer->SetActive(false);
 }
 
 void UI_Info::GoToStore()
@@ -116,6 +118,6 @@ void UI_Info::GoToStore()
 void UI_Info::GoToCraft()
 {
     Hide();
-    if (craftGuide && itemSO)
+    if (itemSO)
         craftGuide->ShowCraft(itemSO);
 }

@@ -31,6 +31,7 @@ public:
     Button* craftBtn = nullptr;
 
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
     void ShowAndInitialize(const ItemSO* item, Vector2 screenPosition) override;
     void Initialize(const ItemSO* item);
     void SetText(const std::string& name);

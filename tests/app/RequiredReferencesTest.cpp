@@ -1,5 +1,6 @@
 #include "assembly/HeadlessGame.h"
 
+#include "craft/CraftMakeButton.h"
 #include "editmode/EditModeBuilder.h"
 #include "editmode/EditModePreview.h"
 #include "editmode/UI_EditButtons.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/popup/OnOffShower.h"
 
 #include <functional>
 #include <string>
@@ -102,6 +104,13 @@ TEST(RequiredReferencesTest, EachComponentNamesTheReferenceLeftUnset)
              bar->cancelBtn = subject.AddComponent<Button>();
              bar->rotationBtn = bar->cancelBtn;
              bar->confirmBtn = bar->cancelBtn;
+         } },
+        { "CraftMakeButton.effectTF", [](Scene&, GameObject& subject) {
+             auto* make = subject.AddComponent<CraftMakeButton>();
+             make->onOffShower = subject.AddComponent<OnOffShower>();
+             make->button = subject.AddComponent<Button>();
+             make->moneyText = subject.AddComponent<Text>();
+             make->deactiveMoneyText = make->moneyText;
          } },
     };
     for (const Gap& gap : gaps) {

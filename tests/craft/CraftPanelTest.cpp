@@ -10,6 +10,7 @@
 #include "craft/CraftRequiredView.h"
 #include "craft/CraftResultCell.h"
 #include "craft/CraftTabButton.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -69,6 +70,7 @@ struct CraftPanelFixture : PlayerFixture, testing::Test {
             auto* shower = cellObject->AddComponent<OnOffShower>();
             shower->onObjects.push_back(cell->amountText->gameObject);
             cell->onOffShower = shower;
+            cell->button = cellObject->AddComponent<Button>();
             cells.push_back(cell);
             view->workBenchRequiredCells.push_back(cell);
         }
@@ -76,6 +78,8 @@ struct CraftPanelFixture : PlayerFixture, testing::Test {
         result->image = AddImage(*root, "ResultImage");
         result->resultName = AddText(*root, "ResultName");
         result->amountText = AddText(*root, "ResultAmount");
+        result->resultNameGO = result->resultName->gameObject;
+        result->amountTextGO = result->amountText->gameObject;
         GameObject* buttonObject = root->CreateChild("Make");
         makeButton = buttonObject->AddComponent<CraftMakeButton>();
         pressable = buttonObject->CreateChild("Pressable");
@@ -84,11 +88,16 @@ struct CraftPanelFixture : PlayerFixture, testing::Test {
         shower->onObjects.push_back(pressable);
         shower->offObjects.push_back(greyed);
         makeButton->onOffShower = shower;
+        makeButton->button = buttonObject->AddComponent<Button>();
+        makeButton->moneyText = AddText(*pressable, "Price");
+        makeButton->deactiveMoneyText = AddText(*greyed, "Price");
+        makeButton->effectTF = buttonObject->AddComponent<RectTransform>();
         hub = root->AddComponent<CraftHub>();
         hub->workBenchRequiredView = view;
         hub->workBenchResultCell = result;
         hub->makeButton = makeButton;
         hub->amountText = AddText(*root, "BatchAmount");
+        EXPECT_EQ(scene.MissingReferences(), std::vector<std::string> {});
         scene.EndAssembly();
     }
 
@@ -171,6 +180,7 @@ TEST_F(CraftPanelFixture, RecipeCellsFollowTheInventoryAndTheCategoryFilter)
     auto* list = listObject->AddComponent<CraftInventory>();
     list->player = player;
     list->craftHub = hub;
+    list->Container = listObject;
     list->cellTemplate = [](GameObject& object) {
         auto* cell = object.AddComponent<CraftInventoryCell>();
         cell->AmountText = AddText(object, "Amount");

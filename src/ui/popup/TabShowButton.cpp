@@ -1,6 +1,7 @@
 #include "ui/popup/TabShowButton.h"
 
 #include "platform/GameObject.h"
+#include "platform/ReferenceCheck.h"
 
 void TabShowButton::Off()
 {
@@ -12,4 +13,10 @@ void TabShowButton::Off()
         if (hidden)
             hidden->SetActive(true);
     }
+}
+
+void TabShowButton::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("TabShowButton.button", button);
+    check.Require("TabShowButton.tabShower", tabShower);
 }

@@ -20,6 +20,8 @@ public:
     InventoryCategory inventoryCategory = InventoryCategory::None;
     TabShower* tabShower = nullptr;
 
+    void RequiredReferences(ReferenceCheck& check) const override;
+
     // Asks the tab bar to show this tab's category, then shows the on objects.
     virtual void OnTap() = 0;
     virtual void Off();
