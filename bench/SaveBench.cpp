@@ -11,7 +11,9 @@
 #include "cat/Cat.h"
 #include "cat/CatItemHolder.h"
 #include "cat/Girl.h"
+#include "cat/ItemGauge.h"
 #include "cat/ItemPoolMaker.h"
+#include "cat/ItemSelector.h"
 #include "content/ContentDatabase.h"
 #include "content/IntialRecipeTable.h"
 #include "content/ItemTableSO.h"
@@ -230,6 +232,10 @@ struct LateGame {
         holder->cat = cat;
         holder->catObject = catObject;
         holder->itemPoolMaker = pool;
+        cat->catItemHolder = holder;
+        cat->itemSelector = catObject->AddComponent<ItemSelector>();
+        cat->itemGauge = catObject->AddComponent<ItemGauge>();
+        cat->itemGauge->cat = cat;
     }
 
     // Written through the components' own operations, as play would.

@@ -8,7 +8,7 @@
 #include "cat/ItemGauge.h"
 #include "editmode/EditModeOnOffManager.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/render/SpriteRenderer.h"
 #include "state/GameManager.h"
 
@@ -29,6 +29,13 @@ void Cat::Awake()
     SetSort();
 }
 
+void Cat::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("Cat.catItemHolder", catItemHolder);
+    check.Require("Cat.itemSelector", itemSelector);
+    check.Require("Cat.itemGauge", itemGauge);
+}
+
 void Cat::TouchAction()
 {
     if (InEditMode() || catState == CatState::CannotMakable)
@@ -46,10 +53,6 @@ void Cat::ScreenClickEvent()
 // The first tap of a filling draws the item and already counts.
 void Cat::GaugeAction()
 {
-    if (!itemGauge) {
-        Log::Write("Cat: no item gauge, the tap is lost");
-        return;
-    }
     if (itemGauge->Started()) {
         itemGauge->ChargeGauge(reducedAmount);
         return;
@@ -61,12 +64,7 @@ void Cat::GaugeAction()
 // A tier the content lacks gets a gauge of 0, which fills at the first tap.
 void Cat::SelectingItem()
 {
-    if (!itemSelector) {
-        Log::Write("Cat: no item selector, a plain coin is made");
-        randomItem = {};
-    } else {
-        randomItem = itemSelector->GetRandomItem();
-    }
+    randomItem = itemSelector->GetRandomItem();
     float gauge = 0;
     for (const ItemTime& itemTime : itemTimes) {
         if (itemTime.itemTier == randomItem.tier) {
@@ -79,10 +77,6 @@ void Cat::SelectingItem()
 
 void Cat::CreateItem()
 {
-    if (!catItemHolder) {
-        Log::Write("Cat: no item holder, the item is not dropped");
-        return;
-    }
     catItemHolder->CreateItem(randomItem);
 }
 

@@ -47,6 +47,7 @@ public:
     CatDialoguePlayer* catDialoguePlayer = nullptr;
 
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
     // One tap on the cat's behalf (its own tap, the background, the buff, the tutorial).
     void TouchAction();

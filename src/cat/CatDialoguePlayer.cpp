@@ -3,6 +3,7 @@
 #include "cat/Cat.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -30,15 +31,13 @@ void CatDialoguePlayer::LateUpdate()
 // A new start replaces a cycle still running, so lines never interleave.
 void CatDialoguePlayer::StartDialogue(CatDialogueType type)
 {
-    if (coinSwipeHand)
-        coinSwipeHand->SetActive(false);
+    coinSwipeHand->SetActive(false);
     dialougeTexts = GetDialogueTexts(type);
     StopSequence(lineCycle);
     lineCycle = StartSequence(CycleLines());
-    if (dialogueWindow)
-        dialogueWindow->SetActive(true);
+    dialogueWindow->SetActive(true);
     SetDialogueWindowPosition();
-    if (type == CatDialogueType::GetCoin && coinSwipeHand)
+    if (type == CatDialogueType::GetCoin)
         coinSwipeHand->SetActive(true);
 }
 
@@ -50,12 +49,12 @@ void CatDialoguePlayer::HideDialogue()
 
 bool CatDialoguePlayer::IsHide() const
 {
-    return !dialogueWindow || !dialogueWindow->ActiveSelf();
+    return !dialogueWindow->ActiveSelf();
 }
 
 std::vector<std::string> CatDialoguePlayer::GetDialogueTexts(CatDialogueType type) const
 {
-    const std::vector<std::string>* lines = table ? table->Get(type) : nullptr;
+    const std::vector<std::string>* lines = table->Get(type);
     if (!lines) {
         Log::Write("CatDialoguePlayer: no lines of kind " + std::string(EnumToName(type)));
         return {};
@@ -66,7 +65,7 @@ std::vector<std::string> CatDialoguePlayer::GetDialogueTexts(CatDialogueType typ
 void CatDialoguePlayer::SetDialogueWindowPosition()
 {
     Camera* camera = Camera::main();
-    if (!cat || !dialogueWindow || !camera)
+    if (!camera)
         return;
     auto* window = dialogueWindow->GetComponent<RectTransform>();
     GameObject* parent = dialogueWindow->Parent();
@@ -83,9 +82,18 @@ Sequence CatDialoguePlayer::CycleLines()
     while (true) {
         if (index >= dialougeTexts.size())
             index = 0;
-        if (dialogueTextUI && index < dialougeTexts.size())
+        if (index < dialougeTexts.size())
             dialogueTextUI->text = WithLineBreaks(dialougeTexts[index]);
         ++index;
         co_await WaitSeconds(LineSeconds);
     }
+}
+
+void CatDialoguePlayer::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("CatDialoguePlayer.dialogueWindow", dialogueWindow);
+    check.Require("CatDialoguePlayer.dialogueTextUI", dialogueTextUI);
+    check.Require("CatDialoguePlayer.coinSwipeHand", coinSwipeHand);
+    check.Require("CatDialoguePlayer.cat", cat);
+    check.Require("CatDialoguePlayer.table", table);
 }

@@ -27,6 +27,7 @@ public:
     Vector3 windowOffset { 0, 0.8f, 0 };
 
     void LateUpdate() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
     void StartDialogue(CatDialogueType type);
     void HideDialogue();

@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/pool/ObjectPool.h"
 #include "player/Item.h"
@@ -21,10 +22,6 @@ float Between(float from, float to)
 
 void CatItemHolder::CreateItem(RandomItem randomItem)
 {
-    if (!cat) {
-        Log::Write("CatItemHolder: no cat, no item dropped");
-        return;
-    }
     if (!ShowItem(randomItem.itemType, randomItem.index, GetRandomPosition()))
         return;
     itemCount += 1;
@@ -42,8 +39,8 @@ Vector3 CatItemHolder::GetRandomPosition() const
 
 Item* CatItemHolder::ShowItem(ItemType itemType, int index, Vector3 endPosition)
 {
-    if (!itemPoolMaker || !itemPoolMaker->Pool || !catObject) {
-        Log::Write("CatItemHolder: no item pool or start point, no item shown");
+    if (!itemPoolMaker->Pool) {
+        Log::Write("CatItemHolder: the item pool is not made yet, no item shown");
         return nullptr;
     }
     GameObject* itemObject = itemPoolMaker->Pool->Get();
@@ -59,10 +56,6 @@ Item* CatItemHolder::ShowItem(ItemType itemType, int index, Vector3 endPosition)
 
 void CatItemHolder::LoadSaveFileAndApply(const std::vector<DroppedItem>& droppedItems)
 {
-    if (!cat) {
-        Log::Write("CatItemHolder: no cat, dropped items not restored");
-        return;
-    }
     if (droppedItems.empty()) {
         Log::Write("There was No Dropped Items");
         cat->SetStatus(CatState::CanMakable);
@@ -110,6 +103,12 @@ std::vector<DroppedItem> CatItemHolder::Capture() const
 
 const std::vector<Item*>& CatItemHolder::GetItems() const
 {
-    static const std::vector<Item*> none;
-    return itemPoolMaker ? itemPoolMaker->items : none;
+    return itemPoolMaker->items;
+}
+
+void CatItemHolder::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("CatItemHolder.cat", cat);
+    check.Require("CatItemHolder.catObject", catObject);
+    check.Require("CatItemHolder.itemPoolMaker", itemPoolMaker);
 }

@@ -29,6 +29,8 @@ public:
     // Items lying on the floor, never below 0.
     int32_t itemCount = 0;
 
+    void RequiredReferences(ReferenceCheck& check) const override;
+
     // Drops a new item: it jumps from catObject to a random spot near the holder.
     void CreateItem(RandomItem randomItem);
     Vector3 GetRandomPosition() const;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cat/Cat.h"
-#include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/ui/Image.h"
 #include "state/GameManager.h"
 
@@ -25,7 +25,7 @@ void ItemGauge::ChargeGauge(float amount)
 void ItemGauge::StartGauge()
 {
     started = true;
-    const float amount = GameManager::Instance ? GameManager::Instance->reducedAmount : (cat ? cat->reducedAmount : 0);
+    const float amount = GameManager::Instance ? GameManager::Instance->reducedAmount : cat->reducedAmount;
     ChargeGauge(amount);
 }
 
@@ -51,10 +51,7 @@ Sequence ItemGauge::DropWhenFull()
 void ItemGauge::EndGauge()
 {
     started = false;
-    if (cat)
-        cat->CreateItem();
-    else
-        Log::Write("ItemGauge: no cat to drop the item");
+    cat->CreateItem();
     full = false;
     currentGauge = 0;
 }
@@ -69,4 +66,9 @@ void ItemGauge::ShowFill(float fraction)
     fill = fraction;
     if (fillImage)
         fillImage->fillAmount = fraction;
+}
+
+void ItemGauge::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("ItemGauge.cat", cat);
 }

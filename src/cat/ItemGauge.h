@@ -23,6 +23,8 @@ public:
     // The fraction shown, 0..1.
     float Fill() const { return fill; }
 
+    void RequiredReferences(ReferenceCheck& check) const override;
+
     void ChargeGauge(float amount);
     void RenderGauge();
     void StartGauge();

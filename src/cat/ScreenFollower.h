@@ -13,5 +13,6 @@ public:
     Vector3 worldOffset;
 
     void LateUpdate() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
     void Follow();
 };

@@ -1,6 +1,9 @@
 #include "cat/Cat.h"
+#include "cat/CatItemHolder.h"
 #include "cat/DragAndGet.h"
 #include "cat/ItemGauge.h"
+#include "cat/ItemPoolMaker.h"
+#include "cat/ItemSelector.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -132,6 +135,15 @@ protected:
         gauge = catObject->AddComponent<ItemGauge>();
         gauge->cat = cat;
         cat->itemGauge = gauge;
+        cat->itemSelector = catObject->AddComponent<ItemSelector>();
+        GameObject* holderObject = scene.CreateObject("ItemHolder");
+        auto* holder = holderObject->AddComponent<CatItemHolder>();
+        auto* pool = holderObject->AddComponent<ItemPoolMaker>();
+        pool->objectPoolInfo.objectTemplate = [](GameObject& item) { item.AddComponent<Item>(); };
+        holder->cat = cat;
+        holder->catObject = catObject;
+        holder->itemPoolMaker = pool;
+        cat->catItemHolder = holder;
         rig = BuildCameraRig(*camera, *bound, cat);
         GameObject* canvas = scene.CreateObject("Canvas");
         canvas->AddComponent<Canvas>()->referenceResolution = { 2000, 1000 };

@@ -13,7 +13,9 @@
 #include "cat/Cat.h"
 #include "cat/CatItemHolder.h"
 #include "cat/Girl.h"
+#include "cat/ItemGauge.h"
 #include "cat/ItemPoolMaker.h"
+#include "cat/ItemSelector.h"
 #include "content/ContentDatabase.h"
 #include "content/FloorTableSO.h"
 #include "content/IntialRecipeTable.h"
@@ -393,6 +395,9 @@ private:
         holder->catObject = catObject;
         holder->itemPoolMaker = itemPool;
         cat->catItemHolder = holder;
+        cat->itemSelector = catObject->AddComponent<ItemSelector>();
+        cat->itemGauge = catObject->AddComponent<ItemGauge>();
+        cat->itemGauge->cat = cat;
     }
 
     void BuildManagers()
