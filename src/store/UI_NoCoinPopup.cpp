@@ -1,22 +1,26 @@
 #include "store/UI_NoCoinPopup.h"
 
 #include "platform/GameObject.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/ui/Button.h"
 
 void UI_NoCoinPopup::Awake()
 {
-    if (button)
-        clickListener = button->onClick.AddListener([this] { Hide(); });
+    clickListener = button->onClick.AddListener([this] { Hide(); });
+}
+
+void UI_NoCoinPopup::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("UI_NoCoinPopup.button", button);
+    check.Require("UI_NoCoinPopup.popup", popup);
 }
 
 void UI_NoCoinPopup::Show(int)
 {
-    if (popup)
-        popup->SetActive(true);
+    popup->SetActive(true);
 }
 
 void UI_NoCoinPopup::Hide()
 {
-    if (popup)
-        popup->SetActive(false);
+    popup->SetActive(false);
 }

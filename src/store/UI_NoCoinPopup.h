@@ -18,6 +18,7 @@ public:
     GameObject* popup = nullptr;
 
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
     void Show(int requiredMoney) override;
     void Hide();
 

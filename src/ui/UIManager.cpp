@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/popup/PopupObject.h"
@@ -37,12 +38,10 @@ void UIManager::CaculateWorldPos()
         Log::Write("UIManager: no main camera, reward anchors not placed in the world");
         return;
     }
-    if (inventoryHolderRect)
-        inventoryWorld = camera->ScreenToWorldPoint(Vector3 { ScreenPositionOf(*inventoryHolderRect).x,
-            ScreenPositionOf(*inventoryHolderRect).y, 0 });
-    if (coinHolderRect)
-        coinWorld = camera->ScreenToWorldPoint(
-            Vector3 { ScreenPositionOf(*coinHolderRect).x, ScreenPositionOf(*coinHolderRect).y, 0 });
+    inventoryWorld = camera->ScreenToWorldPoint(Vector3 { ScreenPositionOf(*inventoryHolderRect).x,
+        ScreenPositionOf(*inventoryHolderRect).y, 0 });
+    coinWorld = camera->ScreenToWorldPoint(
+        Vector3 { ScreenPositionOf(*coinHolderRect).x, ScreenPositionOf(*coinHolderRect).y, 0 });
 }
 
 Vector2 UIManager::ScreenPositionOf(const RectTransform& rect)
@@ -110,10 +109,6 @@ Vector3 UIManager::GetWorldPos(ItemCategory itemCategory)
 
 void UIManager::ShowQuestAlarmPopup()
 {
-    if (!questAlarmPopup) {
-        Log::Write("UIManager: no quest notice to show");
-        return;
-    }
     if (questAlarmPopup->ActiveSelf())
         return;
     StartSequence(questAlarmAnim());
@@ -124,4 +119,20 @@ Sequence UIManager::questAlarmAnim()
     questAlarmPopup->SetActive(true);
     co_await WaitSeconds(QuestAlarmSeconds);
     questAlarmPopup->SetActive(false);
+}
+
+void UIManager::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("UIManager.enterArrow", enterArrow);
+    check.Require("UIManager.noCoinPopup", noCoinPopup);
+    check.Require("UIManager.infoPopup", infoPopup);
+    check.Require("UIManager.questAlarmPopup", questAlarmPopup);
+    check.Require("UIManager.UI_FurnitureBuild", UI_FurnitureBuild);
+    check.Require("UIManager.UI_CleanTrash", UI_CleanTrash);
+    check.Require("UIManager.UI_SetLockAlarm", UI_SetLockAlarm);
+    check.Require("UIManager.rewardIconMaker", rewardIconMaker);
+    check.Require("UIManager.coinHolderRect", coinHolderRect);
+    check.Require("UIManager.inventoryHolderRect", inventoryHolderRect);
+    check.Require("UIManager.levelHolderRect", levelHolderRect);
+    check.Require("UIManager.craftHolderRect", craftHolderRect);
 }

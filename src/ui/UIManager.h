@@ -50,6 +50,7 @@ public:
     ~UIManager() override;
 
     void Start() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
     void CaculateWorldPos();
     void SetFixopup(PopupObject* target);

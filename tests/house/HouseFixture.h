@@ -99,6 +99,9 @@ struct HouseFixture : PlayerFixture {
         noCoin = BuildNoCoinPopup(*canvas, *ui);
         noCoinObject = noCoin->gameObject;
         BuildHouseScreens(*canvas, *ui, { noCoinObject });
+        // The reward anchors the hub places in the world at its start.
+        ui->coinHolderRect = canvas->CreateChild("Coins")->AddComponent<RectTransform>();
+        ui->inventoryHolderRect = canvas->CreateChild("Inventory")->AddComponent<RectTransform>();
         scene.EndAssembly();
         craftTracker->ActivateCraft(CraftTableType::Wood_WorkBench);
     }

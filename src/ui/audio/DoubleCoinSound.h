@@ -13,5 +13,6 @@ public:
     AudioSource* audioSource = nullptr;
 
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
     void OnEnable() override;
 };

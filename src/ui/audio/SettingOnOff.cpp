@@ -1,31 +1,31 @@
 #include "ui/audio/SettingOnOff.h"
 
 #include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/ui/Button.h"
 
 void SettingOnOff::Awake()
 {
-    if (!On || !Off) {
-        Log::Write("SettingOnOff: " + gameObject->name + " lacks a button");
-        return;
-    }
     onListener = On->onClick.AddListener([this] { OnClick(); });
     offListener = Off->onClick.AddListener([this] { OffClick(); });
 }
 
+void SettingOnOff::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("SettingOnOff.On", On);
+    check.Require("SettingOnOff.Off", Off);
+    check.Require("SettingOnOff.OnCheck", OnCheck);
+    check.Require("SettingOnOff.OffCheck", OffCheck);
+}
+
 void SettingOnOff::OnClick()
 {
-    if (OnCheck)
-        OnCheck->SetActive(true);
-    if (OffCheck)
-        OffCheck->SetActive(false);
+    OnCheck->SetActive(true);
+    OffCheck->SetActive(false);
 }
 
 void SettingOnOff::OffClick()
 {
-    if (OffCheck)
-        OffCheck->SetActive(true);
-    if (OnCheck)
-        OnCheck->SetActive(false);
+    OffCheck->SetActive(true);
+    OnCheck->SetActive(false);
 }

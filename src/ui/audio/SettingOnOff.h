@@ -16,6 +16,7 @@ public:
     GameObject* OffCheck = nullptr;
 
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
     virtual void OnClick();
     virtual void OffClick();
 

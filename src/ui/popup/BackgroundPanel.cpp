@@ -1,7 +1,7 @@
 #include "ui/popup/BackgroundPanel.h"
 
 #include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "ui/popup/ClosePopUp.h"
 
 void BackgroundPanel::OnPointerClick(const PointerEventData&)
@@ -18,9 +18,12 @@ void BackgroundPanel::OnTap()
         closePopUp->Close();
         return;
     }
-    if (!popup) {
-        Log::Write("BackgroundPanel: " + gameObject->name + " has no popup to close");
-        return;
-    }
     popup->SetActive(false);
+}
+
+void BackgroundPanel::RequiredReferences(ReferenceCheck& check) const
+{
+    // A panel with a close button closes through it and needs no popup of its own.
+    if (!closePopUp)
+        check.Require("BackgroundPanel.popup", popup);
 }

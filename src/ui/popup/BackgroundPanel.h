@@ -14,6 +14,7 @@ public:
 
     bool HandlesPointer() const override { return true; }
     void OnPointerClick(const PointerEventData& data) override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 protected:
     virtual void OnTap();

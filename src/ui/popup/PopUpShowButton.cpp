@@ -1,26 +1,18 @@
 #include "ui/popup/PopUpShowButton.h"
 
 #include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/ui/Button.h"
 #include "ui/UIManager.h"
 #include "ui/popup/PopupObject.h"
 
 void PopUpShowButton::Start()
 {
-    if (!Button) {
-        Log::Write("PopUpShowButton: " + gameObject->name + " has no button");
-        return;
-    }
     clickListener = Button->onClick.AddListener([this] { ShowPopupPannel(); });
 }
 
 void PopUpShowButton::ShowPopupPannel()
 {
-    if (!popup) {
-        Log::Write("PopUpShowButton: " + gameObject->name + " has no popup");
-        return;
-    }
     if (UIManager::Instance)
         UIManager::Instance->SetCurrentPopup(popup);
     popup->Show();
@@ -36,4 +28,10 @@ void PopUpShowButton::DeactivateAlarmImage()
 {
     if (AlarmImage && AlarmImage->ActiveSelf())
         AlarmImage->SetActive(false);
+}
+
+void PopUpShowButton::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("PopUpShowButton.Button", Button);
+    check.Require("PopUpShowButton.popup", popup);
 }

@@ -15,6 +15,7 @@ public:
     GameObject* AlarmImage = nullptr;
 
     void Start() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
     // The craft, store and quest buttons refresh their popups first.
     virtual void ShowPopupPannel();
     void ActivateAlarmImage();
