@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/input/InputAction.h"
 #include "platform/render/Camera.h"
 #include "player/Player.h"
@@ -30,10 +30,6 @@ bool PanAllowed()
 // sets it at creation, so this is the picture's fixed aspect.
 void CameraMove::Start()
 {
-    if (!camera || !worldBound) {
-        Log::Write("CameraMove: " + gameObject->name + " needs a camera and a world bound");
-        return;
-    }
     const float halfWidth = camera->orthographicSize * camera->Aspect();
     const Bounds2D& bounds = worldBound->bounds;
     CameraBounds = { { bounds.min.x + halfWidth, bounds.min.y }, { bounds.max.x - halfWidth, bounds.max.y } };
@@ -41,10 +37,6 @@ void CameraMove::Start()
 
 void CameraMove::Move()
 {
-    if (!camera || !PlayerInputController) {
-        Log::Write("CameraMove: " + gameObject->name + " needs a camera and the input controller");
-        return;
-    }
     if (!PanAllowed())
         return;
     InputAction* position = PlayerInputController->ClickPosition;
@@ -68,7 +60,12 @@ Vector3 CameraMove::GetCameraBounds() const
 Vector3 CameraMove::ChangeToWorldPoint(Vector2 screen) const
 {
     Camera* through = Camera::main() ? Camera::main() : camera;
-    if (!through)
-        return {};
     return through->ScreenToWorldPoint({ screen.x, screen.y, 0 });
+}
+
+void CameraMove::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("CameraMove.camera", camera);
+    check.Require("CameraMove.worldBound", worldBound);
+    check.Require("CameraMove.PlayerInputController", PlayerInputController);
 }

@@ -22,6 +22,7 @@ public:
     Vector3 TargetPosition;
 
     void Start() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
     void Move();
     // TargetPosition with its x clamped to CameraBounds; the lower limit wins if they cross.

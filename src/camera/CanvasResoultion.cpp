@@ -1,16 +1,19 @@
 #include "camera/CanvasResoultion.h"
 
 #include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 
 // A missing canvas is reported once, at creation, not every frame.
 void CanvasResoultion::Awake()
 {
-    if (!canvasRect)
-        Log::Write("CanvasResoultion: " + gameObject->name + " has no canvas rectangle");
     Fit();
+}
+
+void CanvasResoultion::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("CanvasResoultion.canvasRect", canvasRect);
 }
 
 void CanvasResoultion::Update()
@@ -28,8 +31,6 @@ float CanvasResoultion::ScaleFor(float canvasWidth, float canvasHeight)
 
 void CanvasResoultion::Fit()
 {
-    if (!canvasRect)
-        return;
     const Rect canvas = canvasRect->ScreenRect();
     const float scale = ScaleFor(canvas.width, canvas.height);
     gameObject->transform.localScale = { scale, scale, 1 };

@@ -12,6 +12,7 @@ public:
     RectTransform* canvasRect = nullptr;
 
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
     void Update() override;
 
     // The scale a container gets on a canvas of that size.

@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/Scene.h"
 #include "platform/input/InputAction.h"
 #include "platform/input/Raycaster.h"
@@ -15,6 +16,11 @@ void PlayerInputController::Awake()
 {
     ClickAction = InputAction::Find("GameClick");
     ClickPosition = InputAction::Find("GameClickPosition");
+}
+
+void PlayerInputController::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("PlayerInputController.cameraMove", cameraMove);
 }
 
 void PlayerInputController::OnEnable()
@@ -66,7 +72,7 @@ void PlayerInputController::Update()
 
 void PlayerInputController::LateUpdate()
 {
-    if (Clicked && !itemDragMode && cameraCanMoveMode && cameraMove)
+    if (Clicked && !itemDragMode && cameraCanMoveMode)
         cameraMove->Move();
 }
 

@@ -31,6 +31,7 @@ public:
     ScreenClickReceiver* cat = nullptr;
 
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

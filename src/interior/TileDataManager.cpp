@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Grid.h"
 #include "platform/render/Tilemap.h"
@@ -18,21 +19,20 @@ void TileDataManager::Awake()
     }
 }
 
+void TileDataManager::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("TileDataManager.gridLayout", gridLayout);
+    check.Require("TileDataManager.editModeBuilder", editModeBuilder);
+    check.Require("TileDataManager.inactiveTilemap", inactiveTilemap);
+}
+
 Vector3Int TileDataManager::WorldToCell(Vector3 worldPos) const
 {
-    if (!gridLayout) {
-        Log::Write("TileDataManager: no grid layout, cell (0, 0, 0) used");
-        return {};
-    }
     return gridLayout->WorldToCell(worldPos);
 }
 
 Vector3 TileDataManager::CellInGameGridToWorld(Vector3Int gridPos) const
 {
-    if (!gridLayout) {
-        Log::Write("TileDataManager: no grid layout, the origin used");
-        return {};
-    }
     Vector3 world = gridLayout->CellToWorld(gridPos);
     world.z = 0;
     return world;
@@ -83,8 +83,6 @@ bool TileDataManager::IsPlaceAbleTile(const std::string& targetTile, TileType It
 
 bool TileDataManager::IsCheckInactiveTile(Vector3Int gridPosition) const
 {
-    if (!inactiveTilemap)
-        return false;
     const std::string& tile = inactiveTilemap->GetTile(gridPosition);
     if (tile.empty())
         return false;
@@ -93,20 +91,16 @@ bool TileDataManager::IsCheckInactiveTile(Vector3Int gridPosition) const
 
 bool TileDataManager::IsAlreadyPlacedInCarpetGrid(Vector3Int gridPos) const
 {
-    return editModeBuilder && editModeBuilder->CarpetGrid().Contains(gridPos);
+    return editModeBuilder->CarpetGrid().Contains(gridPos);
 }
 
 bool TileDataManager::IsAlreadyPlacedInFurnitureGrid(Vector3Int gridPos) const
 {
-    return editModeBuilder && editModeBuilder->FurnitureGrid().Contains(gridPos);
+    return editModeBuilder->FurnitureGrid().Contains(gridPos);
 }
 
 void TileDataManager::RemoveInactiveTile(Vector3Int roomSize, Vector3 anchorPos)
 {
-    if (!inactiveTilemap) {
-        Log::Write("TileDataManager: no inactive tile map, nothing cleared");
-        return;
-    }
     const BoundsInt room { inactiveTilemap->WorldToCell(anchorPos), { roomSize.x, roomSize.y, 1 } };
     for (const TileAndTilePosition& entry : GetTilesBlock(room, *inactiveTilemap))
         inactiveTilemap->SetTile(entry.tilePos, "");

@@ -27,6 +27,7 @@ public:
 
     // Throws std::runtime_error when a tile is listed in two groups.
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
     Vector3Int WorldToCell(Vector3 worldPos) const;
     // The world position of the cell's origin corner, on the ground (z 0).
