@@ -1,7 +1,7 @@
 #include "state/GameManager.h"
 
 #include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "state/OnboardProgress.h"
 #include "state/OnboardResumer.h"
 
@@ -29,16 +29,8 @@ bool GameManager::OnBOardPass() const
 // of the player name.
 void GameManager::OnboardShow()
 {
-    if (!onBoardManager) {
-        Log::Write("GameManager: menu, tutorial or prologue missing, nothing shown");
-        return;
-    }
     if (DebugOnBoardPass) {
         onBoardManager->ResumeOnboard(OnboardResume::AllMenus);
-        return;
-    }
-    if (!player) {
-        Log::Write("GameManager: no Player, tutorial state unknown");
         return;
     }
     const OnboardFlags flags = player->ReadOnboardFlags();
@@ -57,4 +49,10 @@ void GameManager::AllClear()
     allCleared = true;
     if (endingPopup)
         endingPopup->SetActive(true);
+}
+
+void GameManager::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("GameManager.onBoardManager", onBoardManager);
+    check.Require("GameManager.player", player);
 }

@@ -37,6 +37,8 @@ public:
     GameManager();
     ~GameManager() override;
 
+    void RequiredReferences(ReferenceCheck& check) const override;
+
     bool OnBOardPass() const;
     void OnboardShow();
     void AllClear();

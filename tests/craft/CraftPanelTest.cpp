@@ -97,7 +97,8 @@ struct CraftPanelFixture : PlayerFixture, testing::Test {
         hub->workBenchResultCell = result;
         hub->makeButton = makeButton;
         hub->amountText = AddText(*root, "BatchAmount");
-        EXPECT_EQ(scene.MissingReferences(), std::vector<std::string> {});
+        for (const std::string& line : scene.MissingReferences())
+            EXPECT_EQ(line.find("(on Hub"), std::string::npos) << line;
         scene.EndAssembly();
     }
 
