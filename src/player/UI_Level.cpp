@@ -5,6 +5,7 @@
 #include "content/LevelExpTable.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/Player.h"
@@ -34,25 +35,19 @@ void UI_Level::InitializeLevelInfo()
     if (!row)
         Log::Write("UI_Level: level " + std::to_string(PlayerLevel) + " has no row in the level table");
     LevelGauge = row ? row->exp : 0;
-    if (levelText)
-        levelText->text = std::to_string(PlayerLevel);
+    levelText->text = std::to_string(PlayerLevel);
     ShowGauge();
 }
 
 void UI_Level::UpdateLevelGauge()
 {
     ShowGauge();
-    if (getAnimator)
-        getAnimator->PlayAnimationWithSound();
+    getAnimator->PlayAnimationWithSound();
 }
 
 void UI_Level::ShowLevelupPopup()
 {
     InitializeLevelInfo();
-    if (!UI_popup) {
-        Log::Write("UI_Level: no level-up popup to show");
-        return;
-    }
     UI_popup->Show(PlayerLevel);
 }
 
@@ -62,8 +57,15 @@ void UI_Level::ShowGauge()
         return;
     int exp = listened->exp;
     // A level without a threshold shows a full gauge rather than a division by zero.
-    if (levelFillImage)
-        levelFillImage->fillAmount = LevelGauge > 0 ? static_cast<float>(exp) / static_cast<float>(LevelGauge) : 1.0f;
-    if (gaugeText)
-        gaugeText->text = std::to_string(exp) + "/" + std::to_string(LevelGauge);
+    levelFillImage->fillAmount = LevelGauge > 0 ? static_cast<float>(exp) / static_cast<float>(LevelGauge) : 1.0f;
+    gaugeText->text = std::to_string(exp) + "/" + std::to_string(LevelGauge);
+}
+
+void UI_Level::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("UI_Level.levelFillImage", levelFillImage);
+    check.Require("UI_Level.levelText", levelText);
+    check.Require("UI_Level.gaugeText", gaugeText);
+    check.Require("UI_Level.getAnimator", getAnimator);
+    check.Require("UI_Level.UI_popup", UI_popup);
 }

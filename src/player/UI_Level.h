@@ -26,6 +26,7 @@ public:
     int32_t PlayerLevel = 0;
 
     void Start() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
     void InitializeLevelInfo();
     void UpdateLevelGauge();

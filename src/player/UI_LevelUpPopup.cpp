@@ -5,6 +5,7 @@
 #include "content/LevelExpTable.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "player/LevelRewardAccepter.h"
@@ -16,11 +17,16 @@
 
 void UI_LevelUpPopup::Awake()
 {
-    if (!button) {
-        Log::Write("UI_LevelUpPopup: " + gameObject->name + " has no accept button");
-        return;
-    }
     acceptListener = button->onClick.AddListener([this] { Accept(); });
+}
+
+void UI_LevelUpPopup::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("UI_LevelUpPopup.levelText", levelText);
+    check.Require("UI_LevelUpPopup.LevelUpPopup", LevelUpPopup);
+    check.Require("UI_LevelUpPopup.button", button);
+    check.Require("UI_LevelUpPopup.levelExpTable", levelExpTable);
+    check.Require("UI_LevelUpPopup.levelRewardAccepter", levelRewardAccepter);
 }
 
 void UI_LevelUpPopup::Show(int shownLevel)
@@ -28,12 +34,10 @@ void UI_LevelUpPopup::Show(int shownLevel)
     if (UIManager::Instance)
         UIManager::Instance->HideCurrentPopup();
     Initialize(shownLevel);
-    if (LevelUpPopup)
-        LevelUpPopup->SetActive(true);
+    LevelUpPopup->SetActive(true);
     if (stageManager)
         stageManager->ActivateNextSet();
-    if (levelRewardAccepter)
-        levelRewardAccepter->GetReward(shownLevel);
+    levelRewardAccepter->GetReward(shownLevel);
 }
 
 // Workbenches first, then recipes, then items and coins.
@@ -41,9 +45,8 @@ void UI_LevelUpPopup::Initialize(int shownLevel)
 {
     level = shownLevel;
     index = 0;
-    levelExpAndReward = levelExpTable ? levelExpTable->Get(level) : nullptr;
-    if (levelText)
-        levelText->text = std::to_string(level);
+    levelExpAndReward = levelExpTable->Get(level);
+    levelText->text = std::to_string(level);
     for (UI_RewardItem* row : ui_rewardItems) {
         if (row)
             row->Hide();
@@ -69,8 +72,7 @@ void UI_LevelUpPopup::Initialize(int shownLevel)
 
 void UI_LevelUpPopup::Accept()
 {
-    if (LevelUpPopup)
-        LevelUpPopup->SetActive(false);
+    LevelUpPopup->SetActive(false);
     if (stageManager)
         stageManager->ActivateNextSetActiopn();
     if (Player::Instance && Player::Instance->level == LastLevel && GameManager::Instance)

@@ -39,6 +39,7 @@ public:
     NextSetOpener* stageManager = nullptr;
 
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
     void Show(int shownLevel);
     void Initialize(int shownLevel);

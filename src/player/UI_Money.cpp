@@ -4,6 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/ui/Text.h"
 #include "player/OnboardSteps.h"
 #include "player/Player.h"
@@ -13,12 +14,19 @@
 
 void UI_Money::Awake()
 {
-    if (!player || !player->playerResource) {
+    if (!player->playerResource) {
         Log::Write("UI_Money: " + gameObject->name + " has no player balance to show");
         return;
     }
     playerResource = player->playerResource;
     moneyListener = playerResource->onMoneyChanged.AddListener([this] { UpdateMoneyView(); });
+}
+
+void UI_Money::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("UI_Money.player", player);
+    check.Require("UI_Money.moneyAmount", moneyAmount);
+    check.Require("UI_Money.getAnimator", getAnimator);
 }
 
 void UI_Money::Start()
@@ -30,13 +38,12 @@ void UI_Money::UpdateMoneyView()
 {
     StartCleanAlarmIfDue();
     ShowMoney();
-    if (getAnimator)
-        getAnimator->PlayAnimationWithSound();
+    getAnimator->PlayAnimationWithSound();
 }
 
 void UI_Money::ShowMoney()
 {
-    if (moneyAmount && playerResource)
+    if (playerResource)
         moneyAmount->text = std::to_string(playerResource->money);
 }
 

@@ -22,6 +22,7 @@ public:
     PlayerResource* playerResource = nullptr;
 
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
     // Reads the balance here, after the save cycle has loaded it: loading raises no event.
     void Start() override;
 
