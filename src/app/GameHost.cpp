@@ -8,6 +8,7 @@
 #include "platform/input/PointerInput.h"
 #include "platform/input/PointerTargets.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
 #include "platform/services/SocialService.h"
 
 #include <SDL.h>
@@ -16,12 +17,12 @@
 
 namespace {
 
-// Landscape, the UI's 2337 × 1080 shape, small enough for a 1920 × 1080 desktop with its panels.
+// Landscape, the UI's reference shape, small enough for a 1920 × 1080 desktop with its panels.
 constexpr int windowWidth = 1560;
 constexpr int windowHeight = 722;
 // Headless output is the UI's reference size, so screenshots show it pixel for pixel.
-constexpr int headlessWidth = 2337;
-constexpr int headlessHeight = 1080;
+constexpr int headlessWidth = Screen::referenceWidth;
+constexpr int headlessHeight = Screen::referenceHeight;
 
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Math.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/PictureCache.h"
+#include "platform/render/Screen.h"
 #include "platform/render/SpriteManifest.h"
 #include "platform/render/TextCache.h"
 #include "platform/render/TileChunkCache.h"
@@ -34,7 +35,8 @@ struct SliceBorder {
 class Renderer {
 public:
     static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, int width = 1560, int height = 722);
-    static std::unique_ptr<Renderer> CreateHeadless(int width = 2337, int height = 1080);
+    static std::unique_ptr<Renderer> CreateHeadless(
+        int width = Screen::referenceWidth, int height = Screen::referenceHeight);
     // The renderer drawing now (the most recently created live one), or nullptr.
     static Renderer* Current();
 

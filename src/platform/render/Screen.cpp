@@ -1,7 +1,7 @@
 #include "platform/render/Screen.h"
 
-int Screen::width = 2337;
-int Screen::height = 1080;
+int Screen::width = referenceWidth;
+int Screen::height = referenceHeight;
 
 void Screen::Set(int newWidth, int newHeight)
 {

@@ -4,6 +4,12 @@
 // may be resized at any time); tests without a renderer set it themselves.
 class Screen {
 public:
+    // The landscape phone screen the UI is laid out for: the canvas scales
+    // from it, and headless output has its size so screenshots show the UI
+    // pixel for pixel.
+    static constexpr int referenceWidth = 2337;
+    static constexpr int referenceHeight = 1080;
+
     static int width;
     static int height;
 

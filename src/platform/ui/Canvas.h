@@ -2,6 +2,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/render/Screen.h"
 
 // A screen canvas: its object's rectangle is the whole screen and its
 // children are laid out in reference pixels scaled to the screen.
@@ -9,7 +10,7 @@
 // 1 matches the height, so a wider screen gets more room at the sides.
 class Canvas : public Component {
 public:
-    Vector2 referenceResolution { 2337, 1080 };
+    Vector2 referenceResolution { Screen::referenceWidth, Screen::referenceHeight };
     // 0 matches the width, 1 the height, values between blend the two.
     float matchWidthOrHeight = 1;
     // Canvases draw in ascending order, all after the world.
