@@ -5,22 +5,12 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ReferenceCheck.h"
+#include "platform/Utf8.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace {
-
-// Korean names count characters, not bytes.
-size_t CharacterCount(const std::string& text)
-{
-    size_t count = 0;
-    for (unsigned char byte : text) {
-        if ((byte & 0xC0) != 0x80)
-            ++count;
-    }
-    return count;
-}
 
 void SetShown(Button* button, bool shown)
 {
@@ -64,7 +54,7 @@ void UI_Info::Initialize(const ItemSO* item)
 void UI_Info::SetText(const std::string& name)
 {
     nameText->text = name;
-    size_t length = CharacterCount(name);
+    size_t length = Utf8::CharacterCount(name);
     if (length > 16)
         nameText->fontSize = 40;
     else if (length < 8)

@@ -1,6 +1,7 @@
 #include "platform/render/TextCache.h"
 
 #include "platform/Log.h"
+#include "platform/Utf8.h"
 #include "platform/storage/ResourceRoot.h"
 
 #include <SDL.h>
@@ -13,19 +14,6 @@ namespace {
 std::string FontPath(FontStyle style)
 {
     return ResourceRoot::File(style == FontStyle::Bold ? "fonts/NanumSquareRoundB.ttf" : "fonts/NanumSquareRoundR.ttf");
-}
-
-// The byte length of the first `count` UTF-8 characters of text.
-size_t BytesOfCharacters(std::string_view text, int count)
-{
-    size_t bytes = 0;
-    while (bytes < text.size() && count > 0) {
-        ++bytes;
-        while (bytes < text.size() && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80)
-            ++bytes;
-        --count;
-    }
-    return bytes;
 }
 
 bool IsWordByte(char byte)
@@ -55,7 +43,7 @@ void WrapParagraph(TTF_Font* font, std::string_view paragraph, int wrapWidth, st
         int extent = 0;
         int count = 0;
         TTF_MeasureUTF8(font, rest.c_str(), wrapWidth, &extent, &count);
-        size_t fit = BytesOfCharacters(paragraph, std::max(count, 1));
+        size_t fit = Utf8::BytesOfCharacters(paragraph, static_cast<size_t>(std::max(count, 1)));
         size_t cut = BreakPoint(paragraph, fit);
         lines.emplace_back(paragraph.substr(0, cut));
         paragraph.remove_prefix(cut);
