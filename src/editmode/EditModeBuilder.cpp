@@ -8,6 +8,7 @@
 #include "editmode/EditModeEnterArrow.h"
 #include "editmode/EditModeOnOffManager.h"
 #include "editmode/EditModePreview.h"
+#include "interior/Footprint.h"
 #include "platform/Log.h"
 #include "platform/ReferenceCheck.h"
 #include "platform/Scene.h"
@@ -45,9 +46,7 @@ Furniture* EditModeBuilder::PlaceChallengeFurniture(Vector3 worldPos, const Item
         Log::Write("EditModeBuilder: no item, furniture template or player, nothing placed");
         return nullptr;
     }
-    Vector3 position = worldPos;
-    if (challengeFurnitureSO->Size.x & 1)
-        position.x += 0.25f;
+    const Vector3 position = Footprint::BottomCentre(worldPos, challengeFurnitureSO->Size.x);
     GameObject* object = scene().Instantiate(furnitureTemplate, furnitureTransform, challengeFurnitureSO->itemName);
     object->SetPosition(position);
     auto* furniture = object->GetComponent<Furniture>();

@@ -2,6 +2,7 @@
 
 #include "editmode/EditModeBuilder.h"
 #include "editmode/EditModeOnOffManager.h"
+#include "interior/Footprint.h"
 #include "interior/TileDataManager.h"
 #include "editmode/UI_EditModeItemListView.h"
 #include "platform/GameObject.h"
@@ -139,14 +140,11 @@ void EditModePreview::SetPosition(Vector2 TouchPosition)
     MoveToCell(tiles->ScreenToWorldToCell(TouchPosition));
 }
 
-// Odd-width items stand half a cell right of the corner: the bottom centre
-// of their footprint.
 void EditModePreview::MoveToCell(Vector3Int cell)
 {
-    Vector3 position = Tiles()->CellInGameGridToWorld(cell);
-    if (currentEditModeItem.itemSO && (currentEditModeItem.itemSO->Size.x & 1))
-        position.x += 0.25f;
-    editModePreview->SetPosition(position);
+    const Vector3 corner = Tiles()->CellInGameGridToWorld(cell);
+    const int width = currentEditModeItem.itemSO ? currentEditModeItem.itemSO->Size.x : 0;
+    editModePreview->SetPosition(Footprint::BottomCentre(corner, width));
 }
 
 void EditModePreview::SetSpriteAndColliderSize()

@@ -4,6 +4,7 @@
 #include "house/Furniture.h"
 #include "house/HouseGrid.h"
 #include "house/PlacedFigure.h"
+#include "interior/Footprint.h"
 #include "platform/Log.h"
 #include "platform/ReferenceCheck.h"
 #include "platform/Scene.h"
@@ -29,14 +30,12 @@ void FurnitureSpawner::Start()
         return;
     }
     for (const PlayerDeco& deco : player->playerFurnitures) {
-        Vector3 position = HouseGrid::Snap(tileDataManager, deco.position);
         const ItemSO* item = library->itemTable->Get(deco.itemType);
         if (!item) {
             Log::Write("FurnitureSpawner: no item for a saved decoration, skipped");
             continue;
         }
-        if (item->Size.x & 1)
-            position.x += 0.25f;
+        const Vector3 position = Footprint::BottomCentre(HouseGrid::Snap(tileDataManager, deco.position), item->Size.x);
         if (deco.itemType == ItemType::Girl) {
             MoveFigure(girl, position);
             continue;

@@ -22,6 +22,7 @@
 #include "house/UI_SetLockAlarm.h"
 #include "house/WallAndFloor.h"
 #include "house/WallBuilder.h"
+#include "interior/Footprint.h"
 #include "interior/TileDataManager.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -202,7 +203,7 @@ struct HouseBuild {
         for (const auto& trash : slot.trash) {
             GameObject* piece = object->CreateChild("TrashObject" + std::to_string(++number));
             Vector3 position = CellPosition(trash.at);
-            position.x += 0.25f;
+            position.x += Footprint::HalfCell;
             piece->SetPosition(position);
             AddSprite(*piece, trash.sprite, SortOrderAt(position.y));
             auto* trashObject = piece->AddComponent<TrashObject>();
@@ -441,10 +442,7 @@ int FirstSharedIndex(GameObject& layer, std::initializer_list<GameObject*> share
 
 Vector3 StandingPosition(const TileDataManager& tiles, Vector3Int anchor, const ItemSO& item)
 {
-    Vector3 position = tiles.CellInGameGridToWorld(anchor);
-    if (item.Size.x & 1)
-        position.x += 0.25f;
-    return position;
+    return Footprint::BottomCentre(tiles.CellInGameGridToWorld(anchor), item.Size.x);
 }
 
 void FurnitureTemplate(GameObject& object)
