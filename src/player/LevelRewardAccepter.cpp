@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "player/CraftUnlocks.h"
 #include "player/Inventory.h"
 #include "player/Player.h"
@@ -10,7 +11,7 @@
 
 void LevelRewardAccepter::GetReward(int level)
 {
-    const LevelExpAndReward* row = levelExpTable ? levelExpTable->Get(level) : nullptr;
+    const LevelExpAndReward* row = levelExpTable->Get(level);
     if (!row) {
         Log::Write("LevelRewardAccepter: level " + std::to_string(level) + " has no row in the level table");
         return;
@@ -58,4 +59,9 @@ void LevelRewardAccepter::PayWorkBenches() const
         return;
     for (const Reward_WorkBench& reward : levelReward_WorkBenches)
         unlocks->ActivateCraft(reward.workBenchType);
+}
+
+void LevelRewardAccepter::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("LevelRewardAccepter.levelExpTable", levelExpTable);
 }

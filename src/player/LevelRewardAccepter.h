@@ -17,6 +17,8 @@ public:
     std::vector<Reward_WorkBench> levelReward_WorkBenches;
     const LevelExpTable* levelExpTable = nullptr;
 
+    void RequiredReferences(ReferenceCheck& check) const override;
+
     void GetReward(int level);
 
 private:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "player/Inventory.h"
 #include "player/Player.h"
 
@@ -69,7 +70,7 @@ void PlayerQuestTracker::Apply()
         Log::Write("PlayerQuestTracker: no quest set state to apply");
         return;
     }
-    const QuestSet* set = questSetTable ? questSetTable->Get(currentQuestSetState->questSetType) : nullptr;
+    const QuestSet* set = questSetTable->Get(currentQuestSetState->questSetType);
     if (!set) {
         Log::Write("PlayerQuestTracker: quest set "
             + std::string(EnumToName(currentQuestSetState->questSetType)) + " is not in the quest set table");
@@ -199,4 +200,9 @@ bool PlayerQuestTracker::IsCurrentQuestAllCleared()
         return false;
     currentQuestSetState->cleared = true;
     return true;
+}
+
+void PlayerQuestTracker::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("PlayerQuestTracker.questSetTable", questSetTable);
 }

@@ -31,6 +31,8 @@ public:
     EventList<> OnQuestUpdated;
     EventList<> OnQuestLoaded;
 
+    void RequiredReferences(ReferenceCheck& check) const override;
+
     // The lists of the current set; there is one from the start of play on.
     QuestList& mainQuests();
     QuestList& subQuests();
