@@ -13,7 +13,7 @@
 void CraftGuide::ShowCraft(const ItemSO* item)
 {
     auto* library = ItemLibrary::Instance;
-    const RecipeSO* recipe = library && library->recipTable ? library->recipTable->Get(item) : nullptr;
+    const RecipeSO* recipe = library ? library->recipTable->Get(item) : nullptr;
     if (!recipe) {
         Log::Write("no recipe makes " + (item ? item->itemName : std::string("nothing")));
         return;

@@ -22,7 +22,7 @@ void CraftInventoryCell::Initialize(ItemType type, CraftHub* hub, int amount)
     itemType = type;
     craftHub = hub;
     auto* library = ItemLibrary::Instance;
-    recipeSO = library && library->recipTable ? library->recipTable->Get(type) : nullptr;
+    recipeSO = library ? library->recipTable->Get(type) : nullptr;
     if (!recipeSO || !recipeSO->ItemSo) {
         Log::Write("no recipe for " + std::string(EnumToName(type)));
         return;

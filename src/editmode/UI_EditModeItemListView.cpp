@@ -16,7 +16,7 @@ namespace {
 const ItemSO* ItemOf(ItemType type)
 {
     const ItemLibrary* library = ItemLibrary::Instance;
-    return library && library->itemTable ? library->itemTable->Get(type) : nullptr;
+    return library ? library->itemTable->Get(type) : nullptr;
 }
 
 } // namespace

@@ -58,7 +58,7 @@ void BrokenFurniture::SetRecipe(const ItemSO* item)
 {
     furnitureSO = item;
     const ItemLibrary* library = ItemLibrary::Instance;
-    recipe = library && library->recipTable ? library->recipTable->Get(item) : nullptr;
+    recipe = library ? library->recipTable->Get(item) : nullptr;
 }
 
 void BrokenFurniture::ShowUI()

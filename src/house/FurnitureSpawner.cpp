@@ -25,8 +25,8 @@ void FurnitureSpawner::Start()
 {
     const Player* player = Player::Instance;
     const ItemLibrary* library = ItemLibrary::Instance;
-    if (!player || !library || !library->itemTable) {
-        Log::Write("FurnitureSpawner: no player or item table, nothing respawned");
+    if (!player || !library) {
+        Log::Write("FurnitureSpawner: no player or item library, nothing respawned");
         return;
     }
     for (const PlayerDeco& deco : player->playerFurnitures) {

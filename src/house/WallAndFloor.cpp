@@ -29,7 +29,7 @@ const ItemLibrary* Library()
 void WallAndFloor::ChangeWall(WallType type)
 {
     const ItemLibrary* library = Library();
-    const WallSO* style = library && library->wallTableSO ? library->wallTableSO->Get(type) : nullptr;
+    const WallSO* style = library ? library->wallTableSO->Get(type) : nullptr;
     if (!style)
         return;
     wallType = style->wallType;
@@ -42,7 +42,7 @@ void WallAndFloor::ChangeWall(WallType type)
 void WallAndFloor::ChangeFloor(FloorType type)
 {
     const ItemLibrary* library = Library();
-    const FloorSO* style = library && library->floorTableSO ? library->floorTableSO->Get(type) : nullptr;
+    const FloorSO* style = library ? library->floorTableSO->Get(type) : nullptr;
     if (!style)
         return;
     floorType = style->floorType;
@@ -55,7 +55,7 @@ void WallAndFloor::ChangeFloor(FloorType type)
 void WallAndFloor::ChangeCorriderWall(WallType type)
 {
     const ItemLibrary* library = Library();
-    const WallSO* style = library && library->corriderWallTableSO ? library->corriderWallTableSO->Get(type) : nullptr;
+    const WallSO* style = library ? library->corriderWallTableSO->Get(type) : nullptr;
     if (!style || !corriderWall)
         return;
     Paint(*corriderWall, style->sprite, style->tiled, corriderSize);

@@ -28,7 +28,7 @@ constexpr float FlySeconds = 0.5f;
 void Item::SetItemInfo(ItemType itemType, int itemIndex, Vector3 startPos, Vector3 endPosition)
 {
     ItemLibrary* library = ItemLibrary::Instance;
-    itemSO = library && library->itemTable ? library->itemTable->Get(itemType) : nullptr;
+    itemSO = library ? library->itemTable->Get(itemType) : nullptr;
     if (!itemSO) {
         Log::Write("Item: no definition of " + std::string(EnumToName(itemType)) + " in the item table");
         return;

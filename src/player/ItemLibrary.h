@@ -36,4 +36,6 @@ public:
 
     ItemLibrary();
     ~ItemLibrary() override;
+
+    void RequiredReferences(ReferenceCheck& check) const override;
 };

@@ -15,8 +15,8 @@ namespace {
 const UIImageTableSO* ImageTable()
 {
     ItemLibrary* library = ItemLibrary::Instance;
-    if (!library || !library->ui_ImageTable) {
-        Log::Write("UI_RewardItem: no UI image table");
+    if (!library) {
+        Log::Write("UI_RewardItem: no item library");
         return nullptr;
     }
     return library->ui_ImageTable;
@@ -51,7 +51,7 @@ void UI_RewardItem::InitializeWorkBenchReward(CraftTableType type)
     itemCategory = ItemCategory::CraftTable;
     SetSprite(type);
     ItemLibrary* library = ItemLibrary::Instance;
-    SetText(library && library->craftTableTextTable ? library->craftTableTextTable->GetString(type) : std::string());
+    SetText(library ? library->craftTableTextTable->GetString(type) : std::string());
     ResizeImage(sprite);
     Show();
 }
