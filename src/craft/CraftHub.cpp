@@ -67,7 +67,7 @@ void CraftHub::CheckMakeable()
         return;
     }
     auto* player = Player::Instance;
-    bool enoughMoney = player && player->playerResource && player->playerResource->money >= requiredMoney;
+    bool enoughMoney = player && player->playerResource->money >= requiredMoney;
     bool enoughItems = workBenchRequiredView->GetEnoughAll();
     if (targetRecipeSO && enoughMoney && enoughItems)
         makeButton->ActivateButton();

@@ -9,11 +9,7 @@
 
 void CraftInventory::Awake()
 {
-    inventory = player ? player->inventory : nullptr;
-    if (!inventory) {
-        Log::Write("inventory is null");
-        return;
-    }
+    inventory = player->inventory;
     changedListener = inventory->OnInventoryChanged.AddListener([this] { UpdateInventoryView(); });
     addedListener = inventory->OnInventoryAdded.AddListener([this] { AddInventoryView(); });
 }

@@ -52,8 +52,7 @@ void CraftMakeButton::MakeFurniture()
     player->inventory->PutItemInInventory(recipeSO->ItemSo, recipeSO->productionAmount);
     for (const auto& ingredient : recipeSO->recipeIngredients)
         player->inventory->PutItemInInventory(ingredient.requestItem, -ingredient.requiredAmount);
-    if (player->playerQuestTracker)
-        player->playerQuestTracker->CheckQuestByBehavior(QuestBehavior::Craft, recipeSO->ItemSo, 1);
+    player->playerQuestTracker->CheckQuestByBehavior(QuestBehavior::Craft, recipeSO->ItemSo, 1);
     auto* hub = UIManager::Instance;
     if (hub && hub->rewardIconMaker)
         hub->rewardIconMaker->ShowObtaineffect_UP(recipeSO->ItemSo, effectTF->ScreenRect().Center());

@@ -21,7 +21,7 @@ constexpr Color Black { 0, 0, 0, 255 };
 int OwnedCount(const ItemSO* item)
 {
     auto* player = Player::Instance;
-    if (!player || !player->inventory)
+    if (!player)
         return 0;
     return player->inventory->GetNumberOfItem(item);
 }

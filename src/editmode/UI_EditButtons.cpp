@@ -62,8 +62,8 @@ void UI_EditButtons::StoreItem()
     if (!held.itemSO || held.itemSO->itemType == ItemType::Cat || held.itemSO->itemType == ItemType::Girl)
         return;
     Player* player = Player::Instance;
-    if (!player || !player->inventory) {
-        Log::Write("UI_EditButtons: no player inventory to store into");
+    if (!player) {
+        Log::Write("UI_EditButtons: no player to store for");
         return;
     }
     player->inventory->PutItemInInventory(held.itemSO, 1);

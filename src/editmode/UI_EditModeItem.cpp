@@ -74,8 +74,8 @@ void UI_EditModeItem::SelectItem()
 {
     Player* player = Player::Instance;
     EditModeOnOffManager* manager = EditModeOnOffManager::Instance;
-    if (!itemSO || !player || !player->inventory || !manager || !manager->editModePreview) {
-        Log::Write("UI_EditModeItem: no item, inventory or preview, nothing taken");
+    if (!itemSO || !player || !manager) {
+        Log::Write("UI_EditModeItem: no item, player or edit-mode manager, nothing taken");
         return;
     }
     player->inventory->PutItemInInventory(itemSO, -1);

@@ -23,11 +23,7 @@ const ItemSO* ItemOf(ItemType type)
 
 void UI_EditModeItemListView::Awake()
 {
-    inventory = player ? player->inventory : nullptr;
-    if (!inventory) {
-        Log::Write("UI_EditModeItemListView: no player inventory to follow");
-        return;
-    }
+    inventory = player->inventory;
     changedListener = inventory->OnInventoryChanged.AddListener([this] { UpdateEditModeItemListView(); });
     addedListener = inventory->OnInventoryAdded.AddListener([this] { AddEditModeItemListView(); });
 }

@@ -21,7 +21,7 @@ void CloseFixPopup::Close()
         return;
     if (!onBoardManager || !onBoardManager->IsOnboardShouldActivate(OnBoardType::STORE))
         return;
-    if (Player::Instance && Player::Instance->playerResource)
+    if (Player::Instance)
         Player::Instance->playerResource->UpdateMoney(StoreTutorialCoins);
     onBoardManager->StartOnBoardButton(OnBoardType::STORE);
 }

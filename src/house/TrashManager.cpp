@@ -88,8 +88,7 @@ void TrashManager::Clean()
         targetFurniture->SetState(FurnitureState::Broken);
     if (Player* player = Player::Instance) {
         player->SaveOnBoard1();
-        if (player->playerQuestTracker)
-            player->playerQuestTracker->CheckQuestClean(QuestBehavior::Clean);
+        player->playerQuestTracker->CheckQuestClean(QuestBehavior::Clean);
     }
     StartSequence(WaitEffect(prevIndex));
 }

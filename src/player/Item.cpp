@@ -90,15 +90,13 @@ void Item::ObtainItem()
         return;
     }
     if (itemSO->itemCategory != ItemCategory::Coin) {
-        if (player->inventory)
-            player->inventory->PutItemInInventory(itemSO, 1);
+        player->inventory->PutItemInInventory(itemSO, 1);
         if (player->questProgress)
             player->questProgress->CheckQuestByBehavior(QuestBehavior::Obtain, itemSO, amount);
         Animate(ItemCategory::Inventory);
         return;
     }
-    if (player->playerResource)
-        player->playerResource->UpdateMoney(amount);
+    player->playerResource->UpdateMoney(amount);
     Animate(ItemCategory::Coin);
 }
 

@@ -5,6 +5,7 @@
 
 #include "content/LevelExpTable.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "state/GameManager.h"
 
 Player* Player::Instance = nullptr;
@@ -31,6 +32,14 @@ Player::~Player()
 void Player::Awake()
 {
     levelUpCheck = OnExpChanged.AddListener([this] { CheckCanLevelUp(); });
+}
+
+void Player::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("Player.inventory", inventory);
+    check.Require("Player.playerResource", playerResource);
+    check.Require("Player.craftTracker", craftTracker);
+    check.Require("Player.playerQuestTracker", playerQuestTracker);
 }
 
 void Player::UpdateExp(int amount)

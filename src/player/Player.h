@@ -69,6 +69,7 @@ public:
     ~Player() override;
 
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
     void UpdateExp(int amount);
     void CheckCanLevelUp();

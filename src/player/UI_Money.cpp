@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/ReferenceCheck.h"
 #include "platform/ui/Text.h"
 #include "player/OnboardSteps.h"
@@ -14,10 +13,6 @@
 
 void UI_Money::Awake()
 {
-    if (!player->playerResource) {
-        Log::Write("UI_Money: " + gameObject->name + " has no player balance to show");
-        return;
-    }
     playerResource = player->playerResource;
     moneyListener = playerResource->onMoneyChanged.AddListener([this] { UpdateMoneyView(); });
 }

@@ -27,7 +27,7 @@ bool IsAdding(QuestBehavior behavior)
 int InventoryCount(const ItemSO* itemSO)
 {
     Player* player = Player::Instance;
-    if (!player || !player->inventory)
+    if (!player)
         return 0;
     return player->inventory->GetNumberOfItem(itemSO);
 }

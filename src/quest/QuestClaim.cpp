@@ -13,8 +13,8 @@ void QuestClaim::QuestCompleteAction(const PlayerQuestState& quest)
     if (!quest.questSO || quest.questSO->behavior != QuestBehavior::Deliver)
         return;
     Player* player = Player::Instance;
-    if (!player || !player->inventory) {
-        Log::Write("QuestClaim: no inventory to deliver to");
+    if (!player) {
+        Log::Write("QuestClaim: no player to deliver for");
         return;
     }
     player->inventory->PutItemInInventory(quest.questSO->targetSO, -quest.questSO->required);
@@ -25,7 +25,7 @@ void QuestClaim::QuestCompleteAction(const PlayerQuestState& quest)
 void QuestClaim::AcceptReward(const Quest& quest)
 {
     Player* player = Player::Instance;
-    if (!player || !player->inventory || !player->playerResource) {
+    if (!player) {
         Log::Write("QuestClaim: no player to pay the quest reward to");
         return;
     }
