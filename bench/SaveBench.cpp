@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "app/assembly/FeatureLinks.h"
+#include "app/save/DataManager.h"
+#include "app/save/SaveDataJson.h"
 #include "buff/ADManager.h"
 #include "cat/Cat.h"
 #include "cat/CatItemHolder.h"
@@ -22,20 +25,20 @@
 #include "content/RecipeTableSO.h"
 #include "craft/CraftBuilder.h"
 #include "craft/CraftTracker.h"
+#include "editmode/EditModeBuilder.h"
+#include "editmode/EditModeOnOffManager.h"
+#include "editmode/EditModeViews.h"
 #include "house/BrokenFurniture.h"
 #include "house/ChallengeFurniture.h"
 #include "house/ChallengeFurnitureBuilder.h"
 #include "house/House.h"
+#include "house/HouseBuilder.h"
+#include "house/HouseLayout.h"
 #include "house/Room.h"
 #include "house/StageManager.h"
 #include "house/TrashManager.h"
 #include "house/TrashObject.h"
 #include "house/WallAndFloor.h"
-#include "editmode/EditModeBuilder.h"
-#include "editmode/EditModeOnOffManager.h"
-#include "editmode/EditModeViews.h"
-#include "house/HouseBuilder.h"
-#include "house/HouseLayout.h"
 #include "interior/TileDataManager.h"
 #include "onboarding/MenuManager.h"
 #include "onboarding/OnBoardManager.h"
@@ -58,9 +61,6 @@
 #include "player/PlayerResource.h"
 #include "quest/PlayerQuestTracker.h"
 #include "quest/QuestBuilder.h"
-#include "app/assembly/FeatureLinks.h"
-#include "app/save/DataManager.h"
-#include "app/save/SaveDataJson.h"
 #include "state/GameManager.h"
 #include "state/GameManagerBuilder.h"
 #include "store/SellingItem.h"
@@ -97,7 +97,8 @@ struct LateContent : ContentDatabase {
         for (const ItemSO& item : items) {
             if (item.inventoryCartegory != InventoryCategory::Furniture)
                 continue;
-            recipes.push_back({ &item, { { itemTable.Get(ItemType::Board), 2 } }, 1, 100, CraftTableType::Wood_WorkBench, false });
+            recipes.push_back(
+                { &item, { { itemTable.Get(ItemType::Board), 2 } }, 1, 100, CraftTableType::Wood_WorkBench, false });
             recipeTable.recipes.push_back(&recipes.back());
         }
         quests.QuestName = "거실 꾸미기";
@@ -250,14 +251,16 @@ struct LateGame {
         for (const ItemSO& item : content.items)
             player->inventory->PutItemInInventory(&item, 7);
         player->playerQuestTracker->AddQuestSet(&content.quests);
-        for (CraftTableType type : { CraftTableType::Wood_WorkBench, CraftTableType::Soil_WorkBench, CraftTableType::Wool_WorkBench })
+        for (CraftTableType type :
+            { CraftTableType::Wood_WorkBench, CraftTableType::Soil_WorkBench, CraftTableType::Wool_WorkBench })
             player->craftTracker->ActivateCraft(type);
         for (const RecipeSO& recipe : content.recipes)
             player->craftTracker->AddRecipe(&recipe);
         for (size_t index = 0; index < slots.size(); ++index) {
             slots[index]->currentState = index % 7 == 0 ? FurnitureState::Broken : FurnitureState::End;
             slots[index]->SetLastTrasnIndex(TrashPerSlot);
-            const Vector3 position { 0.5f + static_cast<float>(index % 10) * 1.5f, 0.5f + static_cast<float>(index / 10) * 1.5f, 0 };
+            const Vector3 position { 0.5f + static_cast<float>(index % 10) * 1.5f,
+                0.5f + static_cast<float>(index / 10) * 1.5f, 0 };
             player->AddDeco(position, ItemType::Room_Chair);
             builder->InsertDataInGrid(false, position, { 2, 2, 1 });
         }
@@ -270,8 +273,8 @@ struct LateGame {
         player->itemPoolStage = ItemPoolStage::Wool;
         for (int index = 0; index < ItemPoolMaker::TableSize; ++index) {
             Item* item = pool->Pool->Get()->GetComponent<Item>();
-            item->SetItemInfo(index % 3 == 0 ? ItemType::Wood : ItemType::Coin, index % 4 - 1,
-                { 0, 0, 0 }, { 0.1f * static_cast<float>(index), -1.3f, -0.5f });
+            item->SetItemInfo(index % 3 == 0 ? ItemType::Wood : ItemType::Coin, index % 4 - 1, { 0, 0, 0 },
+                { 0.1f * static_cast<float>(index), -1.3f, -0.5f });
         }
         scene.Step(1);
     }

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "camera/PlayerInputController.h"
+#include "camera/WorldBound.h"
 #include "platform/GameObject.h"
 #include "platform/ReferenceCheck.h"
 #include "platform/input/InputAction.h"
 #include "platform/render/Camera.h"
 #include "player/Player.h"
 #include "state/GameManager.h"
-#include "camera/PlayerInputController.h"
-#include "camera/WorldBound.h"
 
 namespace {
 

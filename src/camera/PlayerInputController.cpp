@@ -1,5 +1,6 @@
 #include "camera/PlayerInputController.h"
 
+#include "camera/CameraMove.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ReferenceCheck.h"
@@ -10,7 +11,6 @@
 #include "platform/render/RenderLayers.h"
 #include "platform/ui/RectTransform.h"
 #include "player/Item.h"
-#include "camera/CameraMove.h"
 
 void PlayerInputController::Awake()
 {

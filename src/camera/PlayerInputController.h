@@ -1,10 +1,10 @@
 #pragma once
 
+#include "camera/ScreenClickReceiver.h"
 #include "platform/Component.h"
 #include "platform/EventList.h"
 #include "platform/Math.h"
 #include "platform/PointerEventData.h"
-#include "camera/ScreenClickReceiver.h"
 
 class CameraMove;
 class GameObject;

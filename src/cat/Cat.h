@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "camera/ScreenClickReceiver.h"
 #include "cat/ItemSelector.h"
 #include "content/CatProductionTable.h"
 #include "content/ItemSO.h"
 #include "house/PlacedFigure.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
-#include "camera/ScreenClickReceiver.h"
 
 class CatAppearance;
 class CatDialoguePlayer;

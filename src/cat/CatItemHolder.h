@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "cat/ItemSelector.h"
+#include "content/records/SaveData.h"
 #include "platform/Component.h"
 #include "platform/EventList.h"
 #include "platform/Math.h"
-#include "content/records/SaveData.h"
 
 class BoxCollider2D;
 class Cat;

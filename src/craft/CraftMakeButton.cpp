@@ -11,9 +11,9 @@
 #include "player/Player.h"
 #include "player/PlayerResource.h"
 #include "quest/PlayerQuestTracker.h"
-#include "ui/popup/OnOffShower.h"
 #include "reward/RewardIconMaker.h"
 #include "ui/UIManager.h"
+#include "ui/popup/OnOffShower.h"
 
 void CraftMakeButton::Awake()
 {

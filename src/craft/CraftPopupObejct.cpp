@@ -3,8 +3,8 @@
 #include "craft/CraftHub.h"
 #include "craft/CraftTabButton.h"
 #include "craft/CraftTableTabButton.h"
-#include "ui/UIManager.h"
 #include "platform/ReferenceCheck.h"
+#include "ui/UIManager.h"
 
 void CraftPopupObejct::UpdateUI()
 {

@@ -1,5 +1,6 @@
 #include "craft/CraftRequiredCell.h"
 
+#include "craft/UI_Info.h"
 #include "platform/GameObject.h"
 #include "platform/ReferenceCheck.h"
 #include "platform/ui/Button.h"
@@ -8,9 +9,8 @@
 #include "platform/ui/Text.h"
 #include "player/Inventory.h"
 #include "player/Player.h"
-#include "ui/popup/OnOffShower.h"
 #include "ui/UIManager.h"
-#include "craft/UI_Info.h"
+#include "ui/popup/OnOffShower.h"
 #include "ui/views/PictureFitting.h"
 
 namespace {

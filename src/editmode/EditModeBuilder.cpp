@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "house/Furniture.h"
-#include "house/HouseGrid.h"
 #include "editmode/CurrentEditModeItem.h"
 #include "editmode/EditModeEnterArrow.h"
 #include "editmode/EditModeOnOffManager.h"
 #include "editmode/EditModePreview.h"
+#include "house/Furniture.h"
+#include "house/HouseGrid.h"
 #include "interior/Footprint.h"
 #include "platform/Log.h"
 #include "platform/ReferenceCheck.h"
@@ -135,7 +135,8 @@ void EditModeBuilder::SetSort(GameObject& object)
         renderer->sortingOrder = HouseGrid::SortOrderAt(object.Position().y);
 }
 
-void EditModeBuilder::Capture(std::vector<PlacementData>& placementTable, std::vector<PlacementData>& carpetPlacementTable) const
+void EditModeBuilder::Capture(std::vector<PlacementData>& placementTable,
+    std::vector<PlacementData>& carpetPlacementTable) const
 {
     placementTable = gridPlacementData.placementTable;
     carpetPlacementTable = carpetGridPlacementData.placementTable;
@@ -143,7 +144,8 @@ void EditModeBuilder::Capture(std::vector<PlacementData>& placementTable, std::v
 
 // The grids own their tables; the save cycle copies them back at every save,
 // so nothing depends on the record and the grids sharing one list.
-void EditModeBuilder::LoadAndApply(std::vector<PlacementData> placementDatas, std::vector<PlacementData> carpetPlacementData)
+void EditModeBuilder::LoadAndApply(std::vector<PlacementData> placementDatas,
+    std::vector<PlacementData> carpetPlacementData)
 {
     gridPlacementData.placementTable = std::move(placementDatas);
     carpetGridPlacementData.placementTable = std::move(carpetPlacementData);

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "content/ItemSO.h"
+#include "content/records/SaveData.h"
+#include "house/FurniturePlacer.h"
+#include "interior/GridPlacementData.h"
+#include "interior/PlacementGrids.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
-#include "interior/GridPlacementData.h"
-#include "content/records/SaveData.h"
-#include "house/FurniturePlacer.h"
-#include "interior/PlacementGrids.h"
 
 class EditModePreview;
 class Furniture;

@@ -1,8 +1,8 @@
 #include "editmode/EditModeEnterArrow.h"
 
-#include "house/Furniture.h"
 #include "editmode/EditModeOnOffManager.h"
 #include "editmode/EditModePreview.h"
+#include "house/Furniture.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ReferenceCheck.h"

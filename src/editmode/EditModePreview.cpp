@@ -2,9 +2,9 @@
 
 #include "editmode/EditModeBuilder.h"
 #include "editmode/EditModeOnOffManager.h"
+#include "editmode/UI_EditModeItemListView.h"
 #include "interior/Footprint.h"
 #include "interior/TileDataManager.h"
-#include "editmode/UI_EditModeItemListView.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ReferenceCheck.h"

@@ -34,7 +34,8 @@ void UI_EditButtons::TryToConfirmPlacement()
     if (!editModePreview->placeable || editModePreview->Cleared())
         return;
     if (editModePreview->isNewItem)
-        editModeBuilder->PlaceNewFurnitureInInventory(*editModePreview->gameObject, editModePreview->currentEditModeItem);
+        editModeBuilder->PlaceNewFurnitureInInventory(*editModePreview->gameObject,
+            editModePreview->currentEditModeItem);
     else
         editModeBuilder->ReLocateFurnitureInHouse(*editModePreview->gameObject, editModePreview->currentEditModeItem);
 }

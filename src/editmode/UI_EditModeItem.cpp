@@ -32,8 +32,7 @@ void UI_EditModeItem::Initialize(const std::string& sprite, int32_t count, std::
     modelInventoryItem = std::move(inventoryItem);
     amount = count;
     const ItemLibrary* library = ItemLibrary::Instance;
-    itemSO = library && modelInventoryItem ? library->itemTable->Get(modelInventoryItem->itemType)
-                                                                  : nullptr;
+    itemSO = library && modelInventoryItem ? library->itemTable->Get(modelInventoryItem->itemType) : nullptr;
     uI_EditModeItemListView = ui_EditModeItemListView;
     if (amountText)
         amountText->text = std::to_string(amount);

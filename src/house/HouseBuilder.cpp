@@ -143,7 +143,8 @@ Button* WorldButton(GameObject& parent, const std::string& name, const std::stri
     GameObject* object = parent.CreateChild(name);
     object->SetPosition(position);
     Vector2 native = SpriteManifest::SizeIn(sprite, SpriteSpace::World);
-    Vector2 size = native.y > 0 ? Vector2 { native.x * WorldButtonHeight / native.y, WorldButtonHeight } : Vector2 { 0.5f, 0.6f };
+    Vector2 size = native.y > 0 ? Vector2 { native.x * WorldButtonHeight / native.y, WorldButtonHeight }
+                                : Vector2 { 0.5f, 0.6f };
     auto* area = object->AddComponent<BoxCollider2D>();
     area->size = size;
     area->offset = { 0, size.y / 2 };
@@ -275,7 +276,8 @@ struct HouseBuild {
             : slot.builder == BuilderKind::Wall           ? FurnitureType::Wall
                                                           : FurnitureType::Furniture;
         broken->builder = AddBuilder(*object, slot, styles);
-        Vector2 pictureSize = SpriteManifest::SizeIn(slot.item->BrokenSprite.empty() ? slot.item->sprite : slot.item->BrokenSprite, SpriteSpace::World);
+        Vector2 pictureSize = SpriteManifest::SizeIn(
+            slot.item->BrokenSprite.empty() ? slot.item->sprite : slot.item->BrokenSprite, SpriteSpace::World);
         Button* button = WorldButton(*object, "RepairButton", "repair_button_off",
             position + Vector3 { 0, pictureSize.y + 0.1f, 0 });
         broken->button = button;
@@ -377,8 +379,10 @@ struct HouseBuild {
         GameObject* object = roomObject.CreateChild("WallAndFloor");
         auto* wallAndFloor = object->AddComponent<WallAndFloor>();
         wallAndFloor->roomType = room.roomType;
-        wallAndFloor->floor = StylePicture(*object, "Floor", room.floorSprite, { corner.x, corner.y }, { width, floorHeight });
-        wallAndFloor->wall = StylePicture(*object, "Wall", room.wallSprite, { corner.x, corner.y + floorHeight }, { width, wallHeight });
+        wallAndFloor->floor = StylePicture(*object, "Floor", room.floorSprite, { corner.x, corner.y },
+            { width, floorHeight });
+        wallAndFloor->wall = StylePicture(*object, "Wall", room.wallSprite, { corner.x, corner.y + floorHeight },
+            { width, wallHeight });
         if (room.hasCorridor)
             BuildCorridor(*object, *wallAndFloor);
         house.wallAndFloorContainer.push_back({ room.roomType, wallAndFloor });
@@ -399,7 +403,6 @@ struct HouseBuild {
         wallAndFloor.corriderWall = StylePicture(parent, "CorridorWall", layout.corridorWallSprite,
             { corner.x, corner.y + floorHeight }, { width, wallHeight });
     }
-
 };
 
 // The tile maps on the house's grid, and the groups of the tiles they are

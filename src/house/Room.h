@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "content/ContentEnums.h"
+#include "content/records/SaveData.h"
 #include "house/Set.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
-#include "content/records/SaveData.h"
 
 class GameObject;
 class TileDataManager;

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "interior/GridFootprint.h"
 #include "platform/Component.h"
 #include "platform/EventList.h"
-#include "interior/GridFootprint.h"
 #include "platform/Math.h"
 
 class Button;

@@ -212,9 +212,8 @@ void Scene::StartPending()
         return;
     std::stable_sort(ready.begin(), ready.end(),
         [](const Component* left, const Component* right) { return left->startOrder < right->startOrder; });
-    std::erase_if(pendingStart, [&ready](Component* component) {
-        return std::find(ready.begin(), ready.end(), component) != ready.end();
-    });
+    std::erase_if(pendingStart,
+        [&ready](Component* component) { return std::find(ready.begin(), ready.end(), component) != ready.end(); });
     for (Component* component : ready) {
         // An earlier Start may have destroyed or deactivated this one.
         if (!componentIndex.contains(component) || !component->IsActiveAndEnabled()) {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "content/ContentEnums.h"
+#include "content/records/SaveData.h"
 #include "platform/Component.h"
 #include "platform/EventList.h"
 #include "platform/Math.h"
-#include "content/records/SaveData.h"
 #include "state/OnboardProgress.h"
 
 class Inventory;

@@ -72,8 +72,8 @@ void PlayerQuestTracker::Apply()
     }
     const QuestSet* set = questSetTable->Get(currentQuestSetState->questSetType);
     if (!set) {
-        Log::Write("PlayerQuestTracker: quest set "
-            + std::string(EnumToName(currentQuestSetState->questSetType)) + " is not in the quest set table");
+        Log::Write("PlayerQuestTracker: quest set " + std::string(EnumToName(currentQuestSetState->questSetType))
+            + " is not in the quest set table");
         return;
     }
     ApplyList(mainQuests(), *set);
@@ -126,8 +126,8 @@ void PlayerQuestTracker::CheckForIncomingQuest(const Quest* quest)
     CheckQuestByBehavior(QuestBehavior::Deliver, quest->targetSO, 1);
 }
 
-std::vector<std::shared_ptr<PlayerQuestState>> PlayerQuestTracker::FindTargetQuests(
-    QuestBehavior behavior, const ItemSO* itemSO)
+std::vector<std::shared_ptr<PlayerQuestState>> PlayerQuestTracker::FindTargetQuests(QuestBehavior behavior,
+    const ItemSO* itemSO)
 {
     auto targets = FindTargetQuests(behavior);
     std::erase_if(targets, [itemSO](const auto& quest) { return quest->questSO->targetSO != itemSO; });
@@ -158,8 +158,8 @@ void PlayerQuestTracker::CheckAmount(const std::vector<std::shared_ptr<PlayerQue
 }
 
 // A delivery quest follows the inventory, so it can fall back to not completed.
-void PlayerQuestTracker::CheckInventory(
-    const std::vector<std::shared_ptr<PlayerQuestState>>& targets, const ItemSO* itemSO)
+void PlayerQuestTracker::CheckInventory(const std::vector<std::shared_ptr<PlayerQuestState>>& targets,
+    const ItemSO* itemSO)
 {
     for (const auto& target : targets) {
         target->currentAmount = InventoryCount(itemSO);

@@ -8,10 +8,10 @@
 #include "content/ItemSO.h"
 #include "content/QuestSet.h"
 #include "content/QuestSetTable.h"
+#include "content/records/SaveData.h"
 #include "platform/Component.h"
 #include "platform/EventList.h"
 #include "player/QuestProgressSink.h"
-#include "content/records/SaveData.h"
 
 // Counts what the player does toward the quests of the current quest set.
 // Gameplay reports behaviours; the quest board listens to the three event

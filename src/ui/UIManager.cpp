@@ -38,8 +38,8 @@ void UIManager::CaculateWorldPos()
         Log::Write("UIManager: no main camera, reward anchors not placed in the world");
         return;
     }
-    inventoryWorld = camera->ScreenToWorldPoint(Vector3 { ScreenPositionOf(*inventoryHolderRect).x,
-        ScreenPositionOf(*inventoryHolderRect).y, 0 });
+    inventoryWorld = camera->ScreenToWorldPoint(
+        Vector3 { ScreenPositionOf(*inventoryHolderRect).x, ScreenPositionOf(*inventoryHolderRect).y, 0 });
     coinWorld = camera->ScreenToWorldPoint(
         Vector3 { ScreenPositionOf(*coinHolderRect).x, ScreenPositionOf(*coinHolderRect).y, 0 });
 }

@@ -70,48 +70,54 @@ std::vector<std::string> LinesOnSubject(const Scene& scene)
 TEST(RequiredReferencesTest, EachComponentNamesTheReferenceLeftUnset)
 {
     const std::vector<Gap> gaps {
-        { "TrashManager.button", [](Scene& scene, GameObject& subject) {
-             auto* trash = subject.AddComponent<TrashManager>();
-             trash->alarm = &subject;
-             trash->buttonObject = &subject;
-             trash->targetFurniture = scene.CreateObject("Slot")->AddComponent<ChallengeFurniture>();
-         } },
-        { "BrokenFurniture.builder", [](Scene& scene, GameObject& subject) {
-             auto* broken = subject.AddComponent<BrokenFurniture>();
-             broken->button = subject.AddComponent<Button>();
-             broken->buttonGo = &subject;
-             broken->alarm = &subject;
-             broken->targetFurniture = scene.CreateObject("Slot")->AddComponent<ChallengeFurniture>();
-         } },
-        { "ChallengeFurniture.lockButton", [](Scene& scene, GameObject& subject) {
-             static const ItemSO chair;
-             auto* slot = subject.AddComponent<ChallengeFurniture>();
-             slot->lockCanvas = &subject;
-             slot->furnitureSO = &chair;
-             slot->trashManager = scene.CreateObject("Trash")->AddComponent<TrashManager>();
-             slot->brokenFurniture = scene.CreateObject("Broken")->AddComponent<BrokenFurniture>();
-         } },
-        { "UI_CleanTrash.costText", [](Scene&, GameObject& subject) {
-             auto* popup = subject.AddComponent<UI_CleanTrash>();
-             popup->popup = &subject;
-             popup->CleanButton = subject.AddComponent<Button>();
-             popup->rt = subject.AddComponent<RectTransform>();
-         } },
-        { "UI_EditButtons.storeBtn", [](Scene& scene, GameObject& subject) {
-             auto* bar = subject.AddComponent<UI_EditButtons>();
-             bar->editModePreview = scene.CreateObject("Preview")->AddComponent<EditModePreview>();
-             bar->editModeBuilder = scene.CreateObject("Builder")->AddComponent<EditModeBuilder>();
-             bar->cancelBtn = subject.AddComponent<Button>();
-             bar->rotationBtn = bar->cancelBtn;
-             bar->confirmBtn = bar->cancelBtn;
-         } },
-        { "CraftMakeButton.effectTF", [](Scene&, GameObject& subject) {
-             auto* make = subject.AddComponent<CraftMakeButton>();
-             make->onOffShower = subject.AddComponent<OnOffShower>();
-             make->button = subject.AddComponent<Button>();
-             make->moneyText = subject.AddComponent<Text>();
-             make->deactiveMoneyText = make->moneyText;
-         } },
+        { "TrashManager.button",
+            [](Scene& scene, GameObject& subject) {
+                auto* trash = subject.AddComponent<TrashManager>();
+                trash->alarm = &subject;
+                trash->buttonObject = &subject;
+                trash->targetFurniture = scene.CreateObject("Slot")->AddComponent<ChallengeFurniture>();
+            } },
+        { "BrokenFurniture.builder",
+            [](Scene& scene, GameObject& subject) {
+                auto* broken = subject.AddComponent<BrokenFurniture>();
+                broken->button = subject.AddComponent<Button>();
+                broken->buttonGo = &subject;
+                broken->alarm = &subject;
+                broken->targetFurniture = scene.CreateObject("Slot")->AddComponent<ChallengeFurniture>();
+            } },
+        { "ChallengeFurniture.lockButton",
+            [](Scene& scene, GameObject& subject) {
+                static const ItemSO chair;
+                auto* slot = subject.AddComponent<ChallengeFurniture>();
+                slot->lockCanvas = &subject;
+                slot->furnitureSO = &chair;
+                slot->trashManager = scene.CreateObject("Trash")->AddComponent<TrashManager>();
+                slot->brokenFurniture = scene.CreateObject("Broken")->AddComponent<BrokenFurniture>();
+            } },
+        { "UI_CleanTrash.costText",
+            [](Scene&, GameObject& subject) {
+                auto* popup = subject.AddComponent<UI_CleanTrash>();
+                popup->popup = &subject;
+                popup->CleanButton = subject.AddComponent<Button>();
+                popup->rt = subject.AddComponent<RectTransform>();
+            } },
+        { "UI_EditButtons.storeBtn",
+            [](Scene& scene, GameObject& subject) {
+                auto* bar = subject.AddComponent<UI_EditButtons>();
+                bar->editModePreview = scene.CreateObject("Preview")->AddComponent<EditModePreview>();
+                bar->editModeBuilder = scene.CreateObject("Builder")->AddComponent<EditModeBuilder>();
+                bar->cancelBtn = subject.AddComponent<Button>();
+                bar->rotationBtn = bar->cancelBtn;
+                bar->confirmBtn = bar->cancelBtn;
+            } },
+        { "CraftMakeButton.effectTF",
+            [](Scene&, GameObject& subject) {
+                auto* make = subject.AddComponent<CraftMakeButton>();
+                make->onOffShower = subject.AddComponent<OnOffShower>();
+                make->button = subject.AddComponent<Button>();
+                make->moneyText = subject.AddComponent<Text>();
+                make->deactiveMoneyText = make->moneyText;
+            } },
     };
     for (const Gap& gap : gaps) {
         SCOPED_TRACE(gap.message);

@@ -1,3 +1,8 @@
+#include "camera/CameraMove.h"
+#include "camera/CameraResoultion.h"
+#include "camera/CameraRig.h"
+#include "camera/CanvasResoultion.h"
+#include "camera/PlayerInputController.h"
 #include "cat/Cat.h"
 #include "cat/CatItemHolder.h"
 #include "cat/DragAndGet.h"
@@ -19,11 +24,6 @@
 #include "player/Item.h"
 #include "player/Player.h"
 #include "state/GameManager.h"
-#include "camera/CameraMove.h"
-#include "camera/CameraResoultion.h"
-#include "camera/CameraRig.h"
-#include "camera/CanvasResoultion.h"
-#include "camera/PlayerInputController.h"
 
 #include <gtest/gtest.h>
 

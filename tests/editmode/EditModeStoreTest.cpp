@@ -1,8 +1,8 @@
 #include "app/save/StateWorld.h"
 
-#include "house/Furniture.h"
 #include "editmode/EditModePreview.h"
 #include "editmode/UI_EditButtons.h"
+#include "house/Furniture.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Tilemap.h"

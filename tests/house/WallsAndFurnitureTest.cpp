@@ -89,8 +89,9 @@ TEST_F(WallsAndFurnitureTest, SavedDecorationsComeBackOnTheirCellsOddWidthsAQuar
     ItemSO* girlItem = Item(ItemType::Girl);
     itemTable.Table.push_back(girlItem);
     itemTable.Table.push_back(Item(ItemType::Cat));
-    player->playerFurnitures = { { 4, { 1.3f, 0.2f, 0 }, ItemType::Room_Bed }, { 5, { 3.1f, 0.2f, 0 }, ItemType::Room_Desk },
-        { -2, { 5.4f, 0.1f, 0 }, ItemType::Girl }, { -1, { 7.3f, 0.6f, 0 }, ItemType::Cat } };
+    player->playerFurnitures = { { 4, { 1.3f, 0.2f, 0 }, ItemType::Room_Bed },
+        { 5, { 3.1f, 0.2f, 0 }, ItemType::Room_Desk }, { -2, { 5.4f, 0.1f, 0 }, ItemType::Girl },
+        { -1, { 7.3f, 0.6f, 0 }, ItemType::Cat } };
 
     scene.BeginAssembly();
     Girl* girl = scene.CreateObject("Girl")->AddComponent<Girl>();

@@ -1,6 +1,6 @@
+#include "platform/ReferenceCheck.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
-#include "platform/ReferenceCheck.h"
 #include "platform/Scene.h"
 
 #include <gtest/gtest.h>
@@ -37,11 +37,12 @@ TEST(ReferenceCheckTest, EachUnsetReferenceIsNamedWithItsObjectInHierarchyOrder)
     complete->bolt = door;
     complete->handle = door;
 
-    EXPECT_EQ(scene.MissingReferences(), (std::vector<std::string> {
-        "Latch.handle is not set (on Door/Front)",
-        "Latch.bolt is not set (on Door/Back)",
-        "Latch.handle is not set (on Door/Back)",
-    }));
+    EXPECT_EQ(scene.MissingReferences(),
+        (std::vector<std::string> {
+            "Latch.handle is not set (on Door/Front)",
+            "Latch.bolt is not set (on Door/Back)",
+            "Latch.handle is not set (on Door/Back)",
+        }));
 }
 
 TEST(ReferenceCheckTest, RequireReferencesStopsWithEveryMessageAndPassesAWiredScene)

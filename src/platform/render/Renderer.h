@@ -35,8 +35,8 @@ struct SliceBorder {
 class Renderer {
 public:
     static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, int width = 1560, int height = 722);
-    static std::unique_ptr<Renderer> CreateHeadless(
-        int width = Screen::referenceWidth, int height = Screen::referenceHeight);
+    static std::unique_ptr<Renderer> CreateHeadless(int width = Screen::referenceWidth,
+        int height = Screen::referenceHeight);
     // The renderer drawing now (the most recently created live one), or nullptr.
     static Renderer* Current();
 

@@ -140,7 +140,8 @@ const TextPicture* TextCache::Render(const std::string& text, FontStyle style, i
     if (text.empty() || pixelSize <= 0)
         return nullptr;
     std::string key = text + '\x1f' + std::to_string(static_cast<int>(style)) + ':' + std::to_string(pixelSize) + ':'
-        + std::to_string(wrapWidth) + ':' + std::to_string(static_cast<int>(align)) + ':' + std::to_string(outlinePixels);
+        + std::to_string(wrapWidth) + ':' + std::to_string(static_cast<int>(align)) + ':'
+        + std::to_string(outlinePixels);
     auto found = texts.find(key);
     if (found != texts.end()) {
         found->second->lastUsedFrame = frame;
@@ -164,7 +165,8 @@ const TextPicture* TextCache::Render(const std::string& text, FontStyle style, i
     picture->lastUsedFrame = frame;
     picture->fill = RenderLines(lines, style, pixelSize, align, 0, outlinePixels, picture->width, picture->height);
     if (outlinePixels > 0)
-        picture->outline = RenderLines(lines, style, pixelSize, align, outlinePixels, 0, picture->width, picture->height);
+        picture->outline = RenderLines(lines, style, pixelSize, align, outlinePixels, 0, picture->width,
+            picture->height);
     const TextPicture* raw = picture.get();
     texts[key] = std::move(picture);
     return raw;

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include "TempFolder.h"
+#include <gtest/gtest.h>
 
+#include "app/assembly/FeatureLinks.h"
+#include "app/save/DataManager.h"
+#include "app/save/SaveDataJson.h"
 #include "buff/ADManager.h"
 #include "cat/Cat.h"
 #include "cat/CatItemHolder.h"
@@ -26,20 +29,20 @@
 #include "content/WallTableSO.h"
 #include "craft/CraftBuilder.h"
 #include "craft/CraftTracker.h"
+#include "editmode/EditModeBuilder.h"
+#include "editmode/EditModeOnOffManager.h"
+#include "editmode/EditModeViews.h"
 #include "house/BrokenFurniture.h"
 #include "house/ChallengeFurniture.h"
 #include "house/ChallengeFurnitureBuilder.h"
 #include "house/House.h"
+#include "house/HouseBuilder.h"
+#include "house/HouseLayout.h"
 #include "house/Room.h"
 #include "house/StageManager.h"
 #include "house/TrashManager.h"
 #include "house/TrashObject.h"
 #include "house/WallAndFloor.h"
-#include "editmode/EditModeBuilder.h"
-#include "editmode/EditModeOnOffManager.h"
-#include "editmode/EditModeViews.h"
-#include "house/HouseBuilder.h"
-#include "house/HouseLayout.h"
 #include "interior/TileDataManager.h"
 #include "onboarding/MenuManager.h"
 #include "onboarding/OnBoardManager.h"
@@ -61,9 +64,6 @@
 #include "player/PlayerResource.h"
 #include "quest/PlayerQuestTracker.h"
 #include "quest/QuestBuilder.h"
-#include "app/assembly/FeatureLinks.h"
-#include "app/save/DataManager.h"
-#include "app/save/SaveDataJson.h"
 #include "state/GameManager.h"
 #include "state/GameManagerBuilder.h"
 #include "store/SellingItem.h"
@@ -93,8 +93,10 @@ struct StateContent : ContentDatabase {
         Add(ItemType::Cat, InventoryCategory::None, { 1, 1, 1 }, false);
         Add(ItemType::Girl, InventoryCategory::None, { 1, 1, 1 }, false);
 
-        recipes.push_back({ Find(ItemType::Board), { { Find(ItemType::Wood), 2 } }, 1, 0, CraftTableType::Wood_WorkBench, false });
-        recipes.push_back({ Find(ItemType::Room_Chair), { { Find(ItemType::Board), 1 } }, 1, 0, CraftTableType::Wood_WorkBench, false });
+        recipes.push_back(
+            { Find(ItemType::Board), { { Find(ItemType::Wood), 2 } }, 1, 0, CraftTableType::Wood_WorkBench, false });
+        recipes.push_back({ Find(ItemType::Room_Chair), { { Find(ItemType::Board), 1 } }, 1, 0,
+            CraftTableType::Wood_WorkBench, false });
         for (const RecipeSO& recipe : recipes)
             recipeTable.recipes.push_back(&recipe);
         initialRecipes.initialRecipes.push_back({ CraftTableType::Wood_WorkBench, { &recipes[0] } });
@@ -280,13 +282,14 @@ private:
         firstRoom = BuildRoom(houseObject, RoomType::Room, true, { 0, 0, 0 });
         livingRoom = BuildRoom(houseObject, RoomType::LivingRoom, false, { 10, 0, 0 });
         Set first { 1, nullptr, {} };
-        first.furnitures.push_back({ 1, BuildSlot(firstRoom, ItemType::Room_Chair, FurnitureState::Trash, { 1, 1, 0 },
-                                           { { 3, 1, 0 }, { 3.5f, 1, 0 } }, true) });
-        first.furnitures.push_back({ 2, BuildSlot(firstRoom, ItemType::Room_Rug, FurnitureState::Trash, { 1, 3, 0 },
-                                           { { 2, 3, 0 } }, false) });
+        first.furnitures.push_back({ 1,
+            BuildSlot(firstRoom, ItemType::Room_Chair, FurnitureState::Trash, { 1, 1, 0 },
+                { { 3, 1, 0 }, { 3.5f, 1, 0 } }, true) });
+        first.furnitures.push_back({ 2,
+            BuildSlot(firstRoom, ItemType::Room_Rug, FurnitureState::Trash, { 1, 3, 0 }, { { 2, 3, 0 } }, false) });
         Set second { 2, nullptr, {} };
-        second.furnitures.push_back({ 1, BuildSlot(firstRoom, ItemType::Room_Chair, FurnitureState::DeActivated,
-                                           { 4, 2, 0 }, {}, true) });
+        second.furnitures.push_back(
+            { 1, BuildSlot(firstRoom, ItemType::Room_Chair, FurnitureState::DeActivated, { 4, 2, 0 }, {}, true) });
         firstRoom->setContainer.push_back(std::move(first));
         firstRoom->setContainer.push_back(std::move(second));
         Set living { 1, nullptr, {} };
