@@ -2,6 +2,7 @@
 #include "app/GameHost.h"
 #include "app/assembly/GameSceneAssembly.h"
 #include "cat/CatItemHolder.h"
+#include "content/records/SaveData.h"
 #include "craft/CraftPopupObejct.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -9,7 +10,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
-#include "content/records/SaveData.h"
 
 #include <benchmark/benchmark.h>
 

@@ -287,7 +287,8 @@ bool Driver::Target(const nlohmann::json& command, Vector2& point, std::string& 
 {
     if (command.contains("x") || command.contains("y")) {
         try {
-            point = { static_cast<float>(RequireNumber(command, "x")), static_cast<float>(RequireNumber(command, "y")) };
+            point = { static_cast<float>(RequireNumber(command, "x")),
+                static_cast<float>(RequireNumber(command, "y")) };
         } catch (const CommandError& missing) {
             error = missing.message;
             return false;

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
+#include "content/records/SaveData.h"
 #include "platform/Component.h"
 #include "platform/EventList.h"
 #include "platform/Sequence.h"
-#include "content/records/SaveData.h"
 
 // The auto-click buff and the day's ad count.
 class ADManager : public Component {

@@ -2,6 +2,12 @@
 
 #include <limits>
 
+#include "camera/CamerRenderSetter.h"
+#include "camera/CameraMove.h"
+#include "camera/CameraResoultion.h"
+#include "camera/CanvasResoultion.h"
+#include "camera/PlayerInputController.h"
+#include "camera/WorldBound.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -12,12 +18,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "camera/CamerRenderSetter.h"
-#include "camera/CameraMove.h"
-#include "camera/CameraResoultion.h"
-#include "camera/CanvasResoultion.h"
-#include "camera/PlayerInputController.h"
-#include "camera/WorldBound.h"
 #include "ui/views/ViewParts.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include "house/HouseBuilder.h"
 #include "house/HouseGrid.h"
 #include "house/HouseLayout.h"
-#include "platform/render/RenderLayers.h"
 #include "platform/Scene.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/input/BoxCollider2D.h"
+#include "platform/render/RenderLayers.h"
 #include "platform/render/SpriteManifest.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
@@ -60,7 +60,8 @@ CatAppearance* AddAppearance(GameObject& catObject)
     animator->playAutomatically = false;
     animator->clips.push_back(ScaleClip("Idle", 0.1f, { { 0, { 1, 1, 1 } } }));
     animator->clips.push_back(ScaleClip("Touch", 0.25f,
-        { { 0, { 1, 1, 1 } }, { 0.08f, { 1.12f, 0.86f, 1 } }, { 0.16f, { 0.94f, 1.08f, 1 } }, { 0.25f, { 1, 1, 1 } } }));
+        { { 0, { 1, 1, 1 } }, { 0.08f, { 1.12f, 0.86f, 1 } }, { 0.16f, { 0.94f, 1.08f, 1 } },
+            { 0.25f, { 1, 1, 1 } } }));
     AnimationClip sleep = ScaleClip("Sleep", 2.4f,
         { { 0, { 1.06f, 0.9f, 1 } }, { 1.2f, { 1.1f, 0.86f, 1 } }, { 2.4f, { 1.06f, 0.9f, 1 } } });
     sleep.loop = true;
@@ -218,7 +219,8 @@ HouseResidents BuildResidents(Scene& scene, const HouseParts& house, const Conte
 {
     HouseResidents residents;
     const ItemSO* catItem = content.itemTable.Get(ItemType::Cat);
-    residents.cat = BuildCat(scene, house.world, content, StandingPosition(*house.tiles, layout.cat, *catItem), uiParent);
+    residents.cat = BuildCat(scene, house.world, content, StandingPosition(*house.tiles, layout.cat, *catItem),
+        uiParent);
     // The cat takes part in editing (it can be moved); its dropped items do not.
     residents.cat.cat->gameObject->layer = RenderLayers::EditMode;
     const ItemSO* girlItem = content.itemTable.Get(ItemType::Girl);

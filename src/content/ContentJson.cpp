@@ -34,13 +34,20 @@ std::string JoinPath(const std::string& dir, const std::string& name)
 std::string JsonKind(const nlohmann::json& value)
 {
     switch (value.type()) {
-    case nlohmann::json::value_t::null: return "null";
-    case nlohmann::json::value_t::object: return "an object";
-    case nlohmann::json::value_t::array: return "an array";
-    case nlohmann::json::value_t::string: return "a text";
-    case nlohmann::json::value_t::boolean: return "a boolean";
-    case nlohmann::json::value_t::number_float: return "a decimal number";
-    default: return "a number";
+    case nlohmann::json::value_t::null:
+        return "null";
+    case nlohmann::json::value_t::object:
+        return "an object";
+    case nlohmann::json::value_t::array:
+        return "an array";
+    case nlohmann::json::value_t::string:
+        return "a text";
+    case nlohmann::json::value_t::boolean:
+        return "a boolean";
+    case nlohmann::json::value_t::number_float:
+        return "a decimal number";
+    default:
+        return "a number";
     }
 }
 
@@ -90,7 +97,8 @@ std::string ContentFile::Text(std::string_view key) const
 
 void ContentFile::Fail(std::string_view where, std::string_view field, std::string_view problem) const
 {
-    throw ContentError(path + ": " + std::string(where) + ", field \"" + std::string(field) + "\": " + std::string(problem));
+    throw ContentError(
+        path + ": " + std::string(where) + ", field \"" + std::string(field) + "\": " + std::string(problem));
 }
 
 ContentEntry::ContentEntry(const ContentFile& file, const nlohmann::json& value, std::string label)

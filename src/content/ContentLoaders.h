@@ -54,7 +54,8 @@ void RequireEveryMember(const ContentFile& file, std::string_view listName, std:
 {
     for (const auto& [member, name] : EnumTraits<E>::members) {
         if (!keys.Contains(member)) {
-            file.Fail(listName, field, "no entry for " + std::string(EnumTraits<E>::typeName) + " " + std::string(name));
+            file.Fail(listName, field,
+                "no entry for " + std::string(EnumTraits<E>::typeName) + " " + std::string(name));
         }
     }
 }
@@ -67,7 +68,8 @@ const RecipeSO& RecipeNamed(const ContentEntry& entry, std::string_view field, c
     const std::string& productName);
 const RecipeSO& RecipeField(const ContentEntry& entry, std::string_view field, const ContentDatabase& content);
 // A required array of texts, each the ItemType name of a recipe's product.
-std::vector<const RecipeSO*> RecipeList(const ContentEntry& entry, std::string_view field, const ContentDatabase& content);
+std::vector<const RecipeSO*> RecipeList(const ContentEntry& entry, std::string_view field,
+    const ContentDatabase& content);
 // A number that must be at least minimum.
 int32_t IntAtLeast(const ContentEntry& entry, std::string_view field, int32_t minimum);
 int32_t IntAtLeast(const ContentEntry& entry, std::string_view field, int32_t minimum, int32_t fallback);

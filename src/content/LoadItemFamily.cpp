@@ -5,7 +5,8 @@ namespace {
 void CheckDropPictures(const ContentEntry& entry, const ItemSO& item)
 {
     if (item.sprites.size() != item.amounts.size()) {
-        entry.Fail("amounts", "has " + std::to_string(item.amounts.size()) + " entries but \"sprites\" has "
+        entry.Fail("amounts",
+            "has " + std::to_string(item.amounts.size()) + " entries but \"sprites\" has "
                 + std::to_string(item.sprites.size()));
     }
     // The cat drops coins with the indexes 0, 1 and 2 of these lists.
@@ -95,7 +96,8 @@ const RecipeSO& RecipeField(const ContentEntry& entry, std::string_view field, c
     return RecipeNamed(entry, field, content, entry.String(field));
 }
 
-std::vector<const RecipeSO*> RecipeList(const ContentEntry& entry, std::string_view field, const ContentDatabase& content)
+std::vector<const RecipeSO*> RecipeList(const ContentEntry& entry, std::string_view field,
+    const ContentDatabase& content)
 {
     std::vector<const RecipeSO*> recipes;
     const auto& names = entry.Array(field);

@@ -22,7 +22,8 @@ void LoadDialogueSets(const ContentFile& file, ContentDatabase& content)
         types.Add(entry, "type", set.type, i);
         const auto& scripts = entry.Array("scripts");
         for (size_t s = 0; s < scripts.size(); ++s) {
-            set.scripts.push_back(ReadScript(ContentEntry(file, scripts[s], entry.Label() + ", scripts[" + std::to_string(s) + "]")));
+            set.scripts.push_back(
+                ReadScript(ContentEntry(file, scripts[s], entry.Label() + ", scripts[" + std::to_string(s) + "]")));
         }
         entry.RejectUnknownFields();
         content.dialogueSets.push_back(std::move(set));

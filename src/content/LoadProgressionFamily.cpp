@@ -20,7 +20,8 @@ std::vector<E> EnumList(const ContentEntry& entry, std::string_view field)
     return values;
 }
 
-std::vector<Reward_Recipe> RecipeRewards(const ContentEntry& entry, std::string_view field, const ContentDatabase& content)
+std::vector<Reward_Recipe> RecipeRewards(const ContentEntry& entry, std::string_view field,
+    const ContentDatabase& content)
 {
     std::vector<Reward_Recipe> rewards;
     if (entry.Has(field)) {

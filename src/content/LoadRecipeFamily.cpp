@@ -8,7 +8,8 @@ std::vector<RecipeIngredient> ReadIngredients(const ContentEntry& recipe, const 
     const auto& list = recipe.OptionalArray("recipeIngredients");
     UniqueKeys<ItemType> items("recipeIngredients");
     for (size_t i = 0; i < list.size(); ++i) {
-        const ContentEntry entry(recipe.File(), list[i], recipe.Label() + ", recipeIngredients[" + std::to_string(i) + "]");
+        const ContentEntry entry(recipe.File(), list[i],
+            recipe.Label() + ", recipeIngredients[" + std::to_string(i) + "]");
         const ItemSO& item = ItemField(entry, "requestItem", content);
         items.Add(entry, "requestItem", item.itemType, i);
         ingredients.push_back({ &item, IntAtLeast(entry, "requiredAmount", 1) });
@@ -27,8 +28,9 @@ RecipeSO ReadRecipe(const ContentEntry& entry, const ContentDatabase& content)
     recipe.workBenchType = entry.Enum<CraftTableType>("workBenchType");
     recipe.NoIngredient = entry.Bool("NoIngredient", false);
     if (recipe.NoIngredient != recipe.recipeIngredients.empty()) {
-        entry.Fail("NoIngredient", recipe.NoIngredient ? "set, but the recipe lists ingredients"
-                                                       : "not set, but the recipe lists no ingredient");
+        entry.Fail("NoIngredient",
+            recipe.NoIngredient ? "set, but the recipe lists ingredients"
+                                : "not set, but the recipe lists no ingredient");
     }
     return recipe;
 }

@@ -4,5 +4,6 @@
 
 const StoreRowDefinition* StoreRowTable::Get(ItemType type) const
 {
-    return FirstMatch(rows, [type](const StoreRowDefinition& row) { return row.itemSO != nullptr && row.itemSO->itemType == type; });
+    return FirstMatch(rows,
+        [type](const StoreRowDefinition& row) { return row.itemSO != nullptr && row.itemSO->itemType == type; });
 }

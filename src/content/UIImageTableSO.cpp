@@ -4,6 +4,7 @@
 
 std::string UIImageTableSO::GetWorkBenchImage(CraftTableType type) const
 {
-    const auto* found = FirstMatch(workBenchSpriteTable, [type](const WorkBenchSprite& entry) { return entry.type == type; });
+    const auto* found = FirstMatch(workBenchSpriteTable,
+        [type](const WorkBenchSprite& entry) { return entry.type == type; });
     return found ? found->sprite : std::string {};
 }

@@ -168,7 +168,8 @@ CraftTabButton* BuildCategoryTab(GameObject& bar, const std::string& label, Inve
 
 CraftRequiredCell* BuildIngredientCell(GameObject& row, int index)
 {
-    GameObject* object = ViewParts::Rect(row, "Ingredient" + std::to_string(index), { -180.0f + index * 180, 0 }, { 160, 200 });
+    GameObject* object = ViewParts::Rect(row, "Ingredient" + std::to_string(index), { -180.0f + index * 180, 0 },
+        { 160, 200 });
     GameObject* frame = Fill(*object, "Frame");
     Picture(*frame, "item_cell");
     auto* cell = object->AddComponent<CraftRequiredCell>();
@@ -247,7 +248,8 @@ CraftHub* BuildHub(GameObject& panel)
 
 void AddCloseControls(PopupShell& shell, CraftPanel& panel)
 {
-    GameObject* object = ViewParts::Rect(*shell.panel, "Close", { PanelSize.x / 2 - 34, PanelSize.y / 2 - 34 }, { 110, 110 });
+    GameObject* object = ViewParts::Rect(*shell.panel, "Close", { PanelSize.x / 2 - 34, PanelSize.y / 2 - 34 },
+        { 110, 110 });
     Picture(*object, "close_button");
     MarkKey(*object, UIObjectKey::CRAFT_CLOSE_BUTTON);
     panel.close = object->AddComponent<CraftClosePopup>();
@@ -296,7 +298,8 @@ CraftPanel BuildCraftPanel(GameObject& canvas, Player& player, CraftTracker& tra
         &panel.guide->woolInventory };
     for (size_t index = 0; index < benches.size(); ++index) {
         BenchEntry entry = BuildBenchEntry(*column, benches[index], 230 - 230.0f * index, content);
-        CraftInventory* list = BuildRecipeList(*area, std::string(EnumToName(benches[index])) + "Recipes", player, panel.hub);
+        CraftInventory* list = BuildRecipeList(*area, std::string(EnumToName(benches[index])) + "Recipes", player,
+            panel.hub);
         entry.tab->shower = benchShower;
         entry.tab->on.push_back(list->gameObject);
         entry.table->tabButton = entry.tab;
@@ -354,7 +357,8 @@ UI_Info* BuildItemInfoPopup(GameObject& canvas, CraftGuide* guide)
     info->craftGuide = guide;
     GameObject* name = ViewParts::Rect(*box, "Name", { 0, 70 }, { 460, 90 });
     info->nameText = Label(*name, "", 50);
-    info->buyBtn = LabelledButton(*box, "Buy", "button_orange", "사러 가기", { 0, -60 }, { 300, 110 }, OrangeButtonOutline);
+    info->buyBtn = LabelledButton(*box, "Buy", "button_orange", "사러 가기", { 0, -60 }, { 300, 110 },
+        OrangeButtonOutline);
     info->craftBtn = LabelledButton(*box, "Craft", "button_green", "만들러 가기", { 0, -60 }, { 300, 110 });
     container->SetActive(false);
     return info;

@@ -32,8 +32,8 @@ void CraftTracker::AddRecipe(const RecipeSO* recipe)
     const ItemType product = recipe->ItemSo->itemType;
     CraftTableState* state = FindState(workbench);
     if (!state) {
-        Log::Write("CraftTracker: workbench " + std::string(EnumToName(workbench))
-            + " is not activated, recipe " + std::string(EnumToName(product)) + " ignored");
+        Log::Write("CraftTracker: workbench " + std::string(EnumToName(workbench)) + " is not activated, recipe "
+            + std::string(EnumToName(product)) + " ignored");
         return;
     }
     auto& known = state->recipeContainer;

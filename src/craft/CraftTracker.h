@@ -6,10 +6,10 @@
 #include "content/ContentEnums.h"
 #include "content/IntialRecipeTable.h"
 #include "content/RecipeSO.h"
+#include "content/records/SaveData.h"
 #include "platform/Component.h"
 #include "platform/EventList.h"
 #include "player/CraftUnlocks.h"
-#include "content/records/SaveData.h"
 
 // What the tracker needs of the crafting panel's workbench registry (UI_Craft):
 // the panel implements it; without one (tests, headless logic) only the states change.

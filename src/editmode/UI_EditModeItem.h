@@ -4,9 +4,9 @@
 #include <string>
 
 #include "content/ItemSO.h"
+#include "content/records/SaveData.h"
 #include "platform/Component.h"
 #include "platform/EventList.h"
-#include "content/records/SaveData.h"
 
 class Button;
 class Image;

@@ -15,7 +15,8 @@ void House::LoadAndApply(const std::vector<RoomState>& roomStates)
             continue;
         Room* room = FindRoom(state.roomType);
         if (!room) {
-            Log::Write("House: no room " + std::to_string(static_cast<int32_t>(state.roomType)) + ", saved state skipped");
+            Log::Write(
+                "House: no room " + std::to_string(static_cast<int32_t>(state.roomType)) + ", saved state skipped");
             continue;
         }
         room->ApplyActivatedSaveData(state.setStates);
@@ -54,7 +55,8 @@ void House::Capture(std::vector<RoomState>& roomStates, std::vector<HouseWallAnd
     }
 }
 
-void House::Restore(const std::vector<RoomState>& roomStates, const std::vector<HouseWallAndFloorState>& wallAndFloorStates)
+void House::Restore(const std::vector<RoomState>& roomStates,
+    const std::vector<HouseWallAndFloorState>& wallAndFloorStates)
 {
     LoadAndApply(roomStates);
     LoadAndApplyWallAndFloor(wallAndFloorStates);

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "content/ContentEnums.h"
-#include "platform/Component.h"
 #include "content/records/SaveData.h"
 #include "interior/GridFootprint.h"
+#include "platform/Component.h"
 
 class BrokenFurniture;
 class Room;
@@ -38,7 +38,8 @@ public:
     // Every room in house order, opened or not, and every wall and floor.
     void Capture(std::vector<RoomState>& roomStates, std::vector<HouseWallAndFloorState>& wallAndFloorStates) const;
     // The rooms first, then the walls and floors.
-    void Restore(const std::vector<RoomState>& roomStates, const std::vector<HouseWallAndFloorState>& wallAndFloorStates);
+    void Restore(const std::vector<RoomState>& roomStates,
+        const std::vector<HouseWallAndFloorState>& wallAndFloorStates);
     // What stands in the house before anything is repaired or cleaned: the
     // broken furniture, then the trash on the ground.
     std::vector<GridFootprint> StandingFootprints() const;

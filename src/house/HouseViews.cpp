@@ -83,8 +83,8 @@ UI_FurnitureBuildItem* IngredientRow(GameObject& parent, int number)
 
 CloseFixPopup* RepairCloseButton(GameObject& panel, GameObject& root)
 {
-    GameObject* object = ViewParts::Rect(panel, "Close",
-        { RepairPanelSize.x / 2 - 34, RepairPanelSize.y / 2 - 34 }, { 110, 110 });
+    GameObject* object = ViewParts::Rect(panel, "Close", { RepairPanelSize.x / 2 - 34, RepairPanelSize.y / 2 - 34 },
+        { 110, 110 });
     Picture(*object, "close_button");
     auto* close = object->AddComponent<CloseFixPopup>();
     close->closeButton = PressButton(*object);

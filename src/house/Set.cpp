@@ -24,8 +24,8 @@ void Set::AddEvents()
 {
     for (const ChallengeFurnitureInfo& info : furnitures) {
         if (info.challengeFurniture)
-            placedListeners.push_back(info.challengeFurniture->onFurniturePlacedForData.AddListener(
-                [this] { CheckSetCompletedForData(); }));
+            placedListeners.push_back(
+                info.challengeFurniture->onFurniturePlacedForData.AddListener([this] { CheckSetCompletedForData(); }));
     }
 }
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "content/ContentEnums.h"
+#include "content/records/SaveData.h"
 #include "platform/Component.h"
 #include "player/NextSetOpener.h"
-#include "content/records/SaveData.h"
 
 class Room;
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Component.h"
 #include "interior/GridFootprint.h"
+#include "platform/Component.h"
 #include "platform/Math.h"
 
 class AnimationPlayer;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/Math.h"
 #include "content/records/SaveData.h"
+#include "platform/Math.h"
 
 // One occupancy grid: an entry per covered cell, each carrying the whole
 // footprint of its object. The table is the saved list, in insertion order.

@@ -83,7 +83,8 @@ void OnBoardManager::LoadAndApply(const std::vector<OnBoardingState>& states)
             continue;
         OnBoardSet* set = FindSet(state.type);
         if (!set) {
-            Log::Write("OnBoardManager: no stage " + std::to_string(static_cast<int32_t>(state.type)) + ", cleared flag dropped");
+            Log::Write("OnBoardManager: no stage " + std::to_string(static_cast<int32_t>(state.type))
+                + ", cleared flag dropped");
             continue;
         }
         set->cleared = true;

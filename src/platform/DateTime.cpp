@@ -29,8 +29,8 @@ int DaysInMonth(int year, int month)
 bool IsValid(const DateTime& value)
 {
     return value.year >= 1 && value.year <= 9999 && value.month >= 1 && value.month <= 12 && value.day >= 1
-        && value.day <= DaysInMonth(value.year, value.month) && value.hour >= 0 && value.hour <= 23
-        && value.minute >= 0 && value.minute <= 59 && value.second >= 0 && value.second <= 59;
+        && value.day <= DaysInMonth(value.year, value.month) && value.hour >= 0 && value.hour <= 23 && value.minute >= 0
+        && value.minute <= 59 && value.second >= 0 && value.second <= 59;
 }
 
 // A forward-only reader over the text.

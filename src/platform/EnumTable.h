@@ -23,13 +23,13 @@ struct EnumTraits;
 #define NYANGJIP_ENUM_DECLARE(member, number) member = number,
 #define NYANGJIP_ENUM_NAME(member, number) std::pair<Self, std::string_view> { Self::member, #member },
 
-#define NYANGJIP_ENUM(E, LIST)                                                                        \
-    enum class E : int32_t { LIST(NYANGJIP_ENUM_DECLARE) };                                           \
-    template <>                                                                                       \
-    struct EnumTraits<E> {                                                                            \
-        using Self = E;                                                                               \
-        static constexpr std::string_view typeName = #E;                                              \
-        static constexpr auto members = std::to_array<std::pair<E, std::string_view>>({ LIST(NYANGJIP_ENUM_NAME) }); \
+#define NYANGJIP_ENUM(E, LIST)                                                                                         \
+    enum class E : int32_t { LIST(NYANGJIP_ENUM_DECLARE) };                                                            \
+    template <>                                                                                                        \
+    struct EnumTraits<E> {                                                                                             \
+        using Self = E;                                                                                                \
+        static constexpr std::string_view typeName = #E;                                                               \
+        static constexpr auto members = std::to_array<std::pair<E, std::string_view>>({ LIST(NYANGJIP_ENUM_NAME) });   \
     };
 
 // The member with that exact name, or nothing.

@@ -53,7 +53,7 @@ public:
     }
 
 private:
-    template<typename...>
+    template <typename...>
     friend class EventList;
 
     Subscription(std::weak_ptr<ListenerRegistry> registry, unsigned long id)
@@ -70,7 +70,7 @@ private:
 // listener added while the list is being invoked is first called by the next
 // invocation; one removed while it is invoked is not called again, not even
 // later in the same invocation.
-template<typename... Args>
+template <typename... Args>
 class EventList {
 public:
     using Listener = std::function<void(Args...)>;

@@ -157,8 +157,7 @@ Vector3 GameObject::Position() const
     Vector3 base = parent->Position();
     Vector3 scale = parent->LossyScale();
     float mirror = parent->IsMirrored() ? -1.0f : 1.0f;
-    return { base.x + transform.localPosition.x * scale.x * mirror,
-        base.y + transform.localPosition.y * scale.y,
+    return { base.x + transform.localPosition.x * scale.x * mirror, base.y + transform.localPosition.y * scale.y,
         base.z + transform.localPosition.z * scale.z };
 }
 
@@ -172,8 +171,8 @@ void GameObject::SetPosition(Vector3 world)
     Vector3 scale = parent->LossyScale();
     float mirror = parent->IsMirrored() ? -1.0f : 1.0f;
     auto divide = [](float value, float by) { return by == 0 ? 0.0f : value / by; };
-    transform.localPosition = { divide(world.x - base.x, scale.x * mirror),
-        divide(world.y - base.y, scale.y), divide(world.z - base.z, scale.z) };
+    transform.localPosition = { divide(world.x - base.x, scale.x * mirror), divide(world.y - base.y, scale.y),
+        divide(world.z - base.z, scale.z) };
 }
 
 Vector3 GameObject::LossyScale() const

@@ -57,7 +57,7 @@ public:
     // True when the object is mirrored by an odd number of 180° y turns.
     bool IsMirrored() const;
 
-    template<typename T, typename... Args>
+    template <typename T, typename... Args>
     T* AddComponent(Args&&... args)
     {
         static_assert(std::is_base_of_v<Component, T>);
@@ -67,7 +67,7 @@ public:
         return raw;
     }
 
-    template<typename T>
+    template <typename T>
     T* GetComponent() const
     {
         for (const auto& component : components) {
@@ -77,7 +77,7 @@ public:
         return nullptr;
     }
 
-    template<typename T>
+    template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const
     {
         if (!includeInactive && !ActiveInHierarchy())
@@ -91,7 +91,7 @@ public:
         return nullptr;
     }
 
-    template<typename T>
+    template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
     {
         std::vector<T*> found;
@@ -104,7 +104,7 @@ public:
 private:
     friend class Scene;
 
-    template<typename T>
+    template <typename T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const
     {
         if (!includeInactive && !ActiveInHierarchy())

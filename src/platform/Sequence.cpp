@@ -19,7 +19,8 @@ Sequence Sequence::promise_type::get_return_object()
     return Sequence(Handle::from_promise(*this));
 }
 
-std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> handle) noexcept
+std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
+    std::coroutine_handle<promise_type> handle) noexcept
 {
     auto& promise = handle.promise();
     SequenceRun* run = promise.run;
@@ -165,9 +166,8 @@ void SequenceRunner::StopAll(const Component* owner)
 
 bool SequenceRunner::IsRunning(SequenceHandle handle) const
 {
-    return std::any_of(runs.begin(), runs.end(), [handle](const auto& run) {
-        return run->id == handle && !run->stopped && !run->finished;
-    });
+    return std::any_of(runs.begin(), runs.end(),
+        [handle](const auto& run) { return run->id == handle && !run->stopped && !run->finished; });
 }
 
 void SequenceRunner::ResumeFrameWaits()
@@ -182,9 +182,8 @@ void SequenceRunner::ResumeEndOfFrameWaits()
 
 size_t SequenceRunner::Count() const
 {
-    return static_cast<size_t>(std::count_if(runs.begin(), runs.end(), [](const auto& run) {
-        return !run->stopped && !run->finished;
-    }));
+    return static_cast<size_t>(
+        std::count_if(runs.begin(), runs.end(), [](const auto& run) { return !run->stopped && !run->finished; }));
 }
 
 void SequenceRunner::Resume(SequenceRun& run)

@@ -4,8 +4,8 @@
 // game-time wait); real time always runs. Both advance once per frame.
 class Time {
 public:
-    static float time;            // game seconds since the scene started
-    static float deltaTime;       // game seconds of the current frame
+    static float time; // game seconds since the scene started
+    static float deltaTime; // game seconds of the current frame
     static float timeScale;
     static double realtimeSinceStartup;
     static float unscaledDeltaTime;

@@ -32,8 +32,7 @@ void Inventory::UpdateCountInventory(const std::shared_ptr<InventoryItem>& entry
     OnInventoryChanged.Invoke();
 }
 
-void Inventory::AddNewItemInInvetory(
-    ItemType itemType, InventoryCategory inventoryCategory, int amount, bool placeable)
+void Inventory::AddNewItemInInvetory(ItemType itemType, InventoryCategory inventoryCategory, int amount, bool placeable)
 {
     auto entry = std::make_shared<InventoryItem>(itemType, inventoryCategory, amount, placeable);
     inventoryItems.push_back(entry);

@@ -5,9 +5,9 @@
 
 #include "content/ContentEnums.h"
 #include "content/ItemSO.h"
+#include "content/records/SaveData.h"
 #include "platform/Component.h"
 #include "platform/EventList.h"
-#include "content/records/SaveData.h"
 
 // How many of each item the player holds: one entry per item type, in the
 // order first obtained. Entries are shared so that a listener can still read

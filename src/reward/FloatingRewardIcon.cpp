@@ -82,8 +82,8 @@ void FloatingRewardIcon::Rise(bool flyAfterwards)
     RectTransform* rect = rectTransform;
     Vector2 end = rect->anchoredPosition + Vector2 { 0, riseHeight };
     Tween::DoJump(
-        gameObject, [rect] { return rect->anchoredPosition; }, [rect](Vector2 value) { rect->anchoredPosition = value; },
-        end, 1, 1, StepSeconds)
+        gameObject, [rect] { return rect->anchoredPosition; },
+        [rect](Vector2 value) { rect->anchoredPosition = value; }, end, 1, 1, StepSeconds)
         .SetEase(Ease::Linear)
         .OnComplete([this, flyAfterwards] {
             if (flyAfterwards && destination)

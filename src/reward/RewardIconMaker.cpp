@@ -7,8 +7,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "player/UI_RewardItem.h"
-#include "ui/pool/ObjectPoolMaker.h"
 #include "reward/FloatingRewardIcon.h"
+#include "ui/pool/ObjectPoolMaker.h"
 
 void RewardIconMaker::ShowRewardEffect(const std::vector<UI_RewardItem*>& uI_RewardItems)
 {

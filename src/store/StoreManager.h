@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "content/ContentEnums.h"
-#include "platform/Component.h"
 #include "content/records/SaveData.h"
+#include "platform/Component.h"
 
 class SellingItem;
 

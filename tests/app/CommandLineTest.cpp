@@ -11,7 +11,10 @@ TEST(CommandLineTest, ReadsEveryOptionTogether)
 {
     AppOptions options;
     std::string error;
-    ASSERT_TRUE(CommandLine::Parse({ "--drive", "--headless", "--data-dir", "/tmp/cat save", "--resources", "share/냥집", "--seed", "4294967295", "--size", "1280x592" }, options, error)) << error;
+    ASSERT_TRUE(CommandLine::Parse({ "--drive", "--headless", "--data-dir", "/tmp/cat save", "--resources",
+                                       "share/냥집", "--seed", "4294967295", "--size", "1280x592" },
+        options, error))
+        << error;
     EXPECT_TRUE(options.drive);
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.dataDir, "/tmp/cat save");

@@ -69,7 +69,8 @@ TEST_F(DriverTest, StepRoundsSecondsToWholeFramesOfOneSixtieth)
 
 TEST_F(DriverTest, RunAnswersEachCommandLineWithOneLineAndStopsAtQuit)
 {
-    std::istringstream input("{\"cmd\":\"ui\"}\n\n{\"cmd\":\"step\",\"seconds\":1}\nbroken\n{\"cmd\":\"quit\"}\n{\"cmd\":\"step\",\"seconds\":1}\n");
+    std::istringstream input("{\"cmd\":\"ui\"}\n\n{\"cmd\":\"step\",\"seconds\":1}\nbroken\n{\"cmd\":\"quit\"}\n{"
+                             "\"cmd\":\"step\",\"seconds\":1}\n");
     std::ostringstream output;
     EXPECT_EQ(driver->Run(input, output), 0);
     std::istringstream lines(output.str());
@@ -103,7 +104,8 @@ TEST_F(DriverTest, HeadlessScreenshotIsAPictureOfTheScene)
     // A drawn room has many colours; a blank or single-colour frame has one.
     std::set<Uint32> colours;
     for (int y = 0; y < picture->h; y += 7) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
         for (int x = 0; x < picture->w; x += 7)
             colours.insert(row[x]);
     }

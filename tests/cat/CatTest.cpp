@@ -8,7 +8,6 @@
 #include "cat/ItemPoolMaker.h"
 #include "cat/ItemSelector.h"
 #include "content/LoadContent.h"
-#include "platform/storage/ResourceRoot.h"
 #include "editmode/EditModeOnOffManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -18,6 +17,7 @@
 #include "platform/input/PointerInput.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/storage/ResourceRoot.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -41,7 +41,10 @@ namespace {
 // item library, a camera and a HUD rectangle for its gauge and bubble.
 class CatTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { content = std::make_unique<ContentDatabase>(LoadContent(ResourceRoot::File("content"))); }
+    static void SetUpTestSuite()
+    {
+        content = std::make_unique<ContentDatabase>(LoadContent(ResourceRoot::File("content")));
+    }
     static void TearDownTestSuite() { content.reset(); }
 
     void SetUp() override

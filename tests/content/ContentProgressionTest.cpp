@@ -95,7 +95,8 @@ public:
             // Repairing teaches the recipe, which needs its workbench active.
             EXPECT_TRUE(benches.contains(recipe->workBenchType)) << furniture->itemName;
             for (const RecipeIngredient& ingredient : recipe->recipeIngredients) {
-                EXPECT_TRUE(Obtainable(ingredient.requestItem)) << furniture->itemName << " needs " << ingredient.requestItem->itemName;
+                EXPECT_TRUE(Obtainable(ingredient.requestItem))
+                    << furniture->itemName << " needs " << ingredient.requestItem->itemName;
             }
         }
         for (const Quest& quest : content.questSetTable.Get(static_cast<QuestSetType>(number - 1))->quests) {
@@ -122,7 +123,8 @@ private:
         case QuestBehavior::Clean:
             break;
         case QuestBehavior::Repair:
-            EXPECT_NE(std::find(set.furnitures.begin(), set.furnitures.end(), quest.targetSO), set.furnitures.end()) << what;
+            EXPECT_NE(std::find(set.furnitures.begin(), set.furnitures.end(), quest.targetSO), set.furnitures.end())
+                << what;
             break;
         case QuestBehavior::Craft:
             EXPECT_TRUE(Craftable(quest.targetSO)) << what;

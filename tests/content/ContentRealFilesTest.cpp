@@ -116,8 +116,9 @@ TEST(ContentRealFiles, NameOnlyPicturesThatTheArtManifestHolds)
     for (const WorkBenchSprite& bench : images.workBenchSpriteTable) {
         keys.push_back(bench.sprite);
     }
-    keys.insert(keys.end(), { images.levelSprite, images.expSprite, images.RecipeSprite, images.RoomSprite,
-                                images.CleanSprite, images.randomImage });
+    keys.insert(keys.end(),
+        { images.levelSprite, images.expSprite, images.RecipeSprite, images.RoomSprite, images.CleanSprite,
+            images.randomImage });
     for (const WallSO& wall : Content().wallStyles) {
         keys.push_back(wall.sprite);
     }

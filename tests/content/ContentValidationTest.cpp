@@ -60,10 +60,12 @@ struct BrokenContent {
     std::vector<std::string> messageParts;
 };
 
-void PrintTo(const BrokenContent& broken, std::ostream* out) { *out << broken.name; }
+void PrintTo(const BrokenContent& broken, std::ostream* out)
+{
+    *out << broken.name;
+}
 
-class ContentValidation : public testing::TestWithParam<BrokenContent> {
-};
+class ContentValidation : public testing::TestWithParam<BrokenContent> { };
 
 TEST_P(ContentValidation, StopsWithAMessageNamingFileEntryAndField)
 {
@@ -86,7 +88,8 @@ TEST_P(ContentValidation, StopsWithAMessageNamingFileEntryAndField)
 const BrokenContent brokenContents[] = {
     { "MissingFile", [](const ContentCopy& c) { fs::remove(fs::path(c.Dir()) / "store.json"); },
         { "store.json: the file is missing" } },
-    { "MalformedJson", [](const ContentCopy& c) { c.Write("levels.json", "{\n  \"levels\": [\n    {\"Level\": 1,,}\n"); },
+    { "MalformedJson",
+        [](const ContentCopy& c) { c.Write("levels.json", "{\n  \"levels\": [\n    {\"Level\": 1,,}\n"); },
         { "levels.json: malformed JSON at line 3" } },
     { "WrongType",
         [](const ContentCopy& c) {
@@ -95,7 +98,8 @@ const BrokenContent brokenContents[] = {
         { "items.json: entry \"Metal\" (items[", "field \"amount\"", "expected a whole number, found a text" } },
     { "MisspelledItemName",
         [](const ContentCopy& c) {
-            c.Edit("items.json", [](json& root) { Named(root["items"], "itemType", "Room_Chair")["itemType"] = "Room_Chiar"; });
+            c.Edit("items.json",
+                [](json& root) { Named(root["items"], "itemType", "Room_Chair")["itemType"] = "Room_Chiar"; });
         },
         { "items.json: entry \"Room_Chiar\" (items[", "field \"itemType\"", "unknown ItemType name \"Room_Chiar\"" } },
     { "MisspelledIngredient",
@@ -120,7 +124,8 @@ const BrokenContent brokenContents[] = {
         [](const ContentCopy& c) {
             c.Edit("items.json", [](json& root) {
                 auto& items = root["items"];
-                items.erase(std::find_if(items.begin(), items.end(), [](const json& e) { return e["itemType"] == "Apple"; }));
+                items.erase(
+                    std::find_if(items.begin(), items.end(), [](const json& e) { return e["itemType"] == "Apple"; }));
             });
             c.Edit("quests.json", [](json& root) { root["questSets"][2]["quests"][0]["targetSO"] = "Apple"; });
         },
@@ -143,14 +148,10 @@ const BrokenContent brokenContents[] = {
         { "quests.json: entry \"Quest_Room_1\" (questSets[0]), quests[3]", "field \"id\"",
             "duplicate key, already used by quests[1]" } },
     { "MissingLevelRow",
-        [](const ContentCopy& c) {
-            c.Edit("levels.json", [](json& root) { root["levels"].erase(4); });
-        },
+        [](const ContentCopy& c) { c.Edit("levels.json", [](json& root) { root["levels"].erase(4); }); },
         { "levels.json: levels, field \"Level\": no row for level 5" } },
     { "SoundKeyWithoutSound",
-        [](const ContentCopy& c) {
-            c.Edit("sounds.json", [](json& root) { root["sfx"].erase(3); });
-        },
+        [](const ContentCopy& c) { c.Edit("sounds.json", [](json& root) { root["sfx"].erase(3); }); },
         { "sounds.json: sfx, field \"audioClipEnum\": no entry for AudioClipEnum FARM_OPEN_SFX" } },
 };
 

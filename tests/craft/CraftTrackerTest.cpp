@@ -44,7 +44,10 @@ struct CraftFixture : PlayerFixture {
         return &recipe;
     }
 
-    const std::vector<ItemType>& Known(size_t state) { return craftTracker->craftTableStates.at(state).recipeContainer; }
+    const std::vector<ItemType>& Known(size_t state)
+    {
+        return craftTracker->craftTableStates.at(state).recipeContainer;
+    }
 };
 
 TEST(CraftTracker, ANewGameActivatesTheWoodBenchWithItsInitialRecipes)
@@ -55,8 +58,9 @@ TEST(CraftTracker, ANewGameActivatesTheWoodBenchWithItsInitialRecipes)
     EXPECT_EQ(f.craftTracker->craftTableStates[0].craftType, CraftTableType::Wood_WorkBench);
     EXPECT_TRUE(f.craftTracker->craftTableStates[0].activated);
     EXPECT_EQ(f.Known(0), std::vector<ItemType>({ ItemType::Board, ItemType::Stick }));
-    EXPECT_EQ(f.panel.calls, std::vector<std::string>({ "add Wood_WorkBench Board", "add Wood_WorkBench Stick",
-        "activate Wood_WorkBench" }));
+    EXPECT_EQ(f.panel.calls,
+        std::vector<std::string>(
+            { "add Wood_WorkBench Board", "add Wood_WorkBench Stick", "activate Wood_WorkBench" }));
 }
 
 TEST(CraftTracker, LearningAppendsANewRecipeOnceAndIgnoresAnInactiveBench)

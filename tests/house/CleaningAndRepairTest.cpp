@@ -109,8 +109,8 @@ struct RepairTest : HouseFixture, testing::Test {
     ItemSO* soil = Item(ItemType::Soil);
     ItemSO* desk = FurnitureItem(ItemType::Room_Desk, { { wood, 2 }, { soil, 1 } }, 100);
     ItemSO* floorItem = FurnitureItem(ItemType::Room_Floor);
-    Room* room = BuildRoom({ { { desk, State::Broken }, { floorItem, State::Broken, State::Broken, 0, 0,
-        FloorType::Basic_RoomFloor } } });
+    Room* room = BuildRoom(
+        { { { desk, State::Broken }, { floorItem, State::Broken, State::Broken, 0, 0, FloorType::Basic_RoomFloor } } });
     ChallengeFurniture* slot = Slot(*room, 0, 0);
     BrokenFurniture* broken = slot->brokenFurniture;
     UI_FurnitureBuild* dialogue = ui->UI_FurnitureBuild;

@@ -83,7 +83,8 @@ TEST_P(HouseLayoutBrokenTest, NamesTheFileTheEntryAndTheField)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HouseLayoutBrokenTest,
-    testing::Values(BrokenHouse { "\"Room_Chair\"", "\"Room_Chiar\"", "field \"item\": unknown ItemType name \"Room_Chiar\"" },
+    testing::Values(
+        BrokenHouse { "\"Room_Chair\"", "\"Room_Chiar\"", "field \"item\": unknown ItemType name \"Room_Chiar\"" },
         BrokenHouse { "\"currentState\": \"Trash\"", "\"currentState\": \"Dirty\"", "field \"currentState\"" },
         BrokenHouse { "\"Quest_Room_2\"", "\"Quest_Room_9\"", "field \"setQuest\"" },
         BrokenHouse { "\"id\": 1", "\"id\": 0", "duplicate slot id" },

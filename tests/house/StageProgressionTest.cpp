@@ -56,8 +56,9 @@ TEST_F(StageProgressionTest, TheLastSetOfARoomLocksNothingAndTheNextLevelUpOpens
 
 TEST_F(StageProgressionTest, ALevelUpOpensTheSetAndAcceptingRevealsItsSlotsHalfASecondApart)
 {
-    Room* room = BuildRoom({ { { chair, State::DeActivated, State::Broken }, { desk, State::DeActivated, State::Broken },
-        { bed, State::DeActivated, State::Broken }, { drawer, State::DeActivated, State::Broken } } });
+    Room* room = BuildRoom(
+        { { { chair, State::DeActivated, State::Broken }, { desk, State::DeActivated, State::Broken },
+            { bed, State::DeActivated, State::Broken }, { drawer, State::DeActivated, State::Broken } } });
     stage->ActivateNextSet();
     for (int index = 0; index < 4; ++index) {
         EXPECT_EQ(Slot(*room, 0, index)->currentState, State::Broken);

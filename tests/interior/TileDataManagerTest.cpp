@@ -20,8 +20,9 @@ TEST_F(TileDataManagerTest, ACarpetMayCoverFurnitureButNeitherGridTakesASecondOb
         bool carpet;
         bool placeable;
     };
-    for (Case c : { Case { { 2, 1, 0 }, true, true }, Case { { 2, 1, 0 }, false, false },
-             Case { { 5, 1, 0 }, false, true }, Case { { 5, 1, 0 }, true, false }, Case { { 3, 1, 0 }, false, true } }) {
+    for (Case c :
+        { Case { { 2, 1, 0 }, true, true }, Case { { 2, 1, 0 }, false, false }, Case { { 5, 1, 0 }, false, true },
+            Case { { 5, 1, 0 }, true, false }, Case { { 3, 1, 0 }, false, true } }) {
         EXPECT_EQ(house.tiles->IsPlaceAbleTile("floor", TileType::Floor, c.cell, c.carpet), c.placeable)
             << "cell x " << c.cell.x << (c.carpet ? " carpet" : " furniture");
     }

@@ -1,5 +1,5 @@
-#include "TempFolder.h"
 #include "platform/Application.h"
+#include "TempFolder.h"
 #include "platform/storage/FileStorage.h"
 
 #include <gtest/gtest.h>

@@ -30,9 +30,9 @@ TEST(DateTimeTest, OtherCommonFormsAreReadAndBrokenTextIsNot)
     EXPECT_EQ(DateTime::Parse("2026. 12. 23. 오후 3:04:05"), expected);
     EXPECT_EQ(DateTime::Parse("2026-12-23 15:04:05"), expected);
     EXPECT_EQ(DateTime::Parse("  2026-12-23 PM 3:04:05 "), expected);
-    for (const char* broken : { "", "2026-12-23", "2026-13-01 오전 1:00:00", "2025-02-29 오전 1:00:00",
-             "2026-12-23 오후 13:00:00", "2026-12-23 25:00:00", "2026-12-23 오후 3:04:05 extra",
-             "2026-12/23 오후 3:04:05" }) {
+    for (const char* broken :
+        { "", "2026-12-23", "2026-13-01 오전 1:00:00", "2025-02-29 오전 1:00:00", "2026-12-23 오후 13:00:00",
+            "2026-12-23 25:00:00", "2026-12-23 오후 3:04:05 extra", "2026-12/23 오후 3:04:05" }) {
         SCOPED_TRACE(broken);
         EXPECT_EQ(DateTime::Parse(broken), std::nullopt);
     }

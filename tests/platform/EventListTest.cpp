@@ -1,5 +1,5 @@
-#include "platform/Component.h"
 #include "platform/EventList.h"
+#include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 
@@ -41,8 +41,7 @@ TEST_P(SubscriptionLifetimeTest, TheListenerLastsAsLongAsItsSubscription)
 }
 
 INSTANTIATE_TEST_SUITE_P(Subscription, SubscriptionLifetimeTest,
-    testing::Values(
-        LifetimeCase { "Kept", [](EventList<>&, Subscription s) { return s; }, true, 1 },
+    testing::Values(LifetimeCase { "Kept", [](EventList<>&, Subscription s) { return s; }, true, 1 },
         LifetimeCase { "Destroyed", [](EventList<>&, Subscription) { return Subscription {}; }, false, 0 },
         LifetimeCase { "Reset",
             [](EventList<>&, Subscription s) {
@@ -65,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Subscription, SubscriptionLifetimeTest,
             true, 1 },
         LifetimeCase { "AssignedOverByAnother",
             [](EventList<>& list, Subscription s) {
-                s = list.AddListener([] { });
+                s = list.AddListener([] {});
                 return s;
             },
             false, 1 }),
@@ -130,13 +129,13 @@ TEST_P(DuringInvokeTest, RemovalsApplyAtOnceAndAdditionsFromTheNextInvocation)
 
 INSTANTIATE_TEST_SUITE_P(EventList, DuringInvokeTest,
     testing::Values(
-        DuringInvokeCase { "NothingCallsInOrder", [](DuringInvoke&) { }, { "a", "b", "c" }, { "a", "b", "c" } },
+        DuringInvokeCase { "NothingCallsInOrder", [](DuringInvoke&) {}, { "a", "b", "c" }, { "a", "b", "c" } },
         DuringInvokeCase { "RemovingALaterOneSkipsItAtOnce", [](DuringInvoke& rig) { rig.c.Reset(); }, { "a", "b" },
             { "a", "b" } },
-        DuringInvokeCase { "RemovingItselfFinishesTheCall", [](DuringInvoke& rig) { rig.a.Reset(); },
-            { "a", "b", "c" }, { "b", "c" } },
-        DuringInvokeCase { "RemovingEveryListenerSkipsTheRest", [](DuringInvoke& rig) { rig.list.RemoveAllListeners(); },
-            { "a" }, {} },
+        DuringInvokeCase { "RemovingItselfFinishesTheCall", [](DuringInvoke& rig) { rig.a.Reset(); }, { "a", "b", "c" },
+            { "b", "c" } },
+        DuringInvokeCase { "RemovingEveryListenerSkipsTheRest",
+            [](DuringInvoke& rig) { rig.list.RemoveAllListeners(); }, { "a" }, {} },
         DuringInvokeCase { "AddingOneStartsFromTheNext", [](DuringInvoke& rig) { rig.d = rig.Record("d"); },
             { "a", "b", "c" }, { "a", "b", "c", "d" } },
         DuringInvokeCase { "ReplacingALaterOneSkipsBoth", [](DuringInvoke& rig) { rig.c = rig.Record("d"); },

@@ -1,6 +1,6 @@
+#include "platform/Scene.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
-#include "platform/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +40,8 @@ TEST(SceneTest, CreationHooksRunForAllBeforeStartsWhichFollowTheirOrder)
     scene.EndAssembly();
     scene.Step(1.0f / 60);
 
-    std::vector<std::string> expected { "late.Awake", "late.OnEnable", "hidden.Awake", "early.Awake",
-        "early.OnEnable", "early.Start", "late.Start" };
+    std::vector<std::string> expected { "late.Awake", "late.OnEnable", "hidden.Awake", "early.Awake", "early.OnEnable",
+        "early.Start", "late.Start" };
     EXPECT_EQ(calls, expected);
 
     calls.clear();

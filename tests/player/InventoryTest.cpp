@@ -26,7 +26,9 @@ struct InventoryProbe {
         listeners.push_back(inventory.OnInventoryChanged.AddListener([this, &inventory] {
             seen.push_back({ "changed", inventory.updateTargetItem, inventory.updateTargetItem->amount });
         }));
-        listeners.push_back(inventory.OnInventoryLoaded.AddListener([this] { seen.push_back({ "loaded", nullptr, 0 }); }));
+        listeners.push_back(inventory.OnInventoryLoaded.AddListener([this] {
+            seen.push_back({ "loaded", nullptr, 0 });
+        }));
     }
 };
 

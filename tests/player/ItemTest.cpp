@@ -50,7 +50,8 @@ struct ItemFixture : PlayerFixture {
         UIManager* ui = scene.CreateObject("UIManager")->AddComponent<UIManager>();
         ui->coinWorld = { -4, 3, 0 };
         ui->inventoryWorld = { 5, 3, 0 };
-        pool = std::make_unique<ObjectPool>(scene, ObjectPool::Callbacks { .create = [this] { return MakeItem(); } }, 0, 10);
+        pool = std::make_unique<ObjectPool>(scene, ObjectPool::Callbacks { .create = [this] { return MakeItem(); } }, 0,
+            10);
         GameObject* object = pool->Get();
         item = object->GetComponent<::Item>();
         latch = object->GetComponent<TouchLatch>();
@@ -106,7 +107,9 @@ TEST(DroppedItem, ACoinPaysItsWorthFliesAwayAndReturnsToThePool)
 {
     ItemFixture f;
     QuestSet set;
-    set.quests = { Quest { .id = 1, .behavior = QuestBehavior::Obtain, .targetSO = f.coin, .required = 5, .questReward_Items = {} } };
+    set.quests = {
+        Quest { .id = 1, .behavior = QuestBehavior::Obtain, .targetSO = f.coin, .required = 5, .questReward_Items = {} }
+    };
     f.questTracker->AddQuestSet(&set);
     f.item->itemSO = f.coin;
     f.item->Initialize(0, { 2, 2, 0 }, { 2, 0, 0 });
@@ -129,8 +132,17 @@ TEST(DroppedItem, AnIngredientAddsOnePieceButItsWholeWorthToObtainQuests)
 {
     ItemFixture f;
     QuestSet set;
-    set.quests = { Quest { .id = 1, .behavior = QuestBehavior::Obtain, .targetSO = f.wood, .required = 5, .questReward_Items = {} },
-        Quest { .id = 2, .type = QuestType::Sub, .behavior = QuestBehavior::Deliver, .targetSO = f.wood, .required = 2, .questReward_Items = {} } };
+    set.quests = { Quest { .id = 1,
+                       .behavior = QuestBehavior::Obtain,
+                       .targetSO = f.wood,
+                       .required = 5,
+                       .questReward_Items = {} },
+        Quest { .id = 2,
+            .type = QuestType::Sub,
+            .behavior = QuestBehavior::Deliver,
+            .targetSO = f.wood,
+            .required = 2,
+            .questReward_Items = {} } };
     f.questTracker->AddQuestSet(&set);
     f.item->SetItemInfo(ItemType::Wood, -1, { 0, 1, 0 }, { 1, 0, 0 });
 

@@ -49,8 +49,7 @@ TEST_P(ExpGainTest, LevelRisesAtTheThresholdAndDropsTheExcess)
 }
 
 INSTANTIATE_TEST_SUITE_P(Player, ExpGainTest,
-    testing::Values(
-        ExpCase { "BelowThreshold", 1, 0, 49, 1, 49, 1, 0 },
+    testing::Values(ExpCase { "BelowThreshold", 1, 0, 49, 1, 49, 1, 0 },
         ExpCase { "ExactlyAtThreshold", 1, 0, 50, 2, 0, 2, 1 },
         ExpCase { "OverThresholdLosesTheRest", 2, 90, 30, 3, 0, 2, 1 },
         ExpCase { "HugeGainIsStillOneStep", 1, 0, 1000, 2, 0, 2, 1 },

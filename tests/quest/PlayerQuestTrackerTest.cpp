@@ -10,11 +10,16 @@
 
 namespace {
 
-Quest MakeQuest(int id, QuestType type, QuestBehavior behavior, const ItemSO* target, int required,
-    int exp = 0, std::vector<Reward_Item> rewards = {})
+Quest MakeQuest(int id, QuestType type, QuestBehavior behavior, const ItemSO* target, int required, int exp = 0,
+    std::vector<Reward_Item> rewards = {})
 {
-    return Quest { .id = id, .type = type, .behavior = behavior, .targetSO = target, .required = required,
-        .exp = exp, .questReward_Items = std::move(rewards) };
+    return Quest { .id = id,
+        .type = type,
+        .behavior = behavior,
+        .targetSO = target,
+        .required = required,
+        .exp = exp,
+        .questReward_Items = std::move(rewards) };
 }
 
 // A tracker with a quest set and a log of every progress event.
@@ -234,7 +239,8 @@ struct ClaimFixture : QuestFixture {
 
     ClaimFixture()
     {
-        set.quests = { MakeQuest(1, QuestType::Main, QuestBehavior::Deliver, wood, 5, 30, { { coin, 120 }, { stick, 2 } }),
+        set.quests = { MakeQuest(1, QuestType::Main, QuestBehavior::Deliver, wood, 5, 30,
+                           { { coin, 120 }, { stick, 2 } }),
             MakeQuest(2, QuestType::Sub, QuestBehavior::Craft, board, 1, 60) };
         inventory->LoadAndApply({ { ItemType::Wood, InventoryCategory::Ingredient, 8, false } });
         Start();

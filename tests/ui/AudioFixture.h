@@ -15,7 +15,8 @@ protected:
     AudioFixture()
     {
         for (const char* name : { "CUSTOMER_COIN_SFX", "BUTTON_CLICK_SFX", "POPUP_OPEN_SFX", "FARM_OPEN_SFX" })
-            sounds.Table.push_back({ static_cast<AudioClipEnum>(sounds.Table.size()), std::string("art/sounds/") + name + ".wav" });
+            sounds.Table.push_back(
+                { static_cast<AudioClipEnum>(sounds.Table.size()), std::string("art/sounds/") + name + ".wav" });
         GameObject* holder = scene.CreateObject("AudioPlayer");
         player = holder->AddComponent<AudioPlayer>();
         player->table = &sounds;
@@ -27,10 +28,7 @@ protected:
     }
 
     // The name of the UI sound last started, or an empty text.
-    std::string LastUISound() const
-    {
-        return player->UIAudio->clip ? player->UIAudio->clip->Name() : std::string();
-    }
+    std::string LastUISound() const { return player->UIAudio->clip ? player->UIAudio->clip->Name() : std::string(); }
 
     SFXTable sounds;
     AudioPlayer* player = nullptr;

@@ -11,7 +11,7 @@ namespace {
 
 class AudioPlayerTest : public AudioFixture {
 protected:
-    template<typename Switch>
+    template <typename Switch>
     Switch* MakeSwitch(const std::string& name)
     {
         GameObject* row = UiChild(canvas, name);

@@ -45,10 +45,7 @@ protected:
         audio = BuildAudioPlayer(scene.Root(), content);
     }
 
-    std::string LastUISound() const
-    {
-        return audio->UIAudio->clip ? audio->UIAudio->clip->Name() : std::string();
-    }
+    std::string LastUISound() const { return audio->UIAudio->clip ? audio->UIAudio->clip->Name() : std::string(); }
 
     ContentDatabase content;
     GameManager* gameManager = nullptr;

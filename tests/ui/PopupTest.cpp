@@ -27,7 +27,7 @@ class PopupTest : public UiSceneFixture {
 protected:
     // A menu button at the left, and a popup with a full-screen background
     // behind a panel that holds a close button.
-    template<typename Panel>
+    template <typename Panel>
     void BuildPopup(bool withCloseButton)
     {
         manager = scene.CreateObject("UIManager")->AddComponent<UIManager>();

@@ -29,7 +29,8 @@ TEST_F(UIObjectRegistryTest, RegistersEveryMarkedObjectActiveOrNot)
 
     EXPECT_EQ(UIObjectRegistry::Instance, registry);
     EXPECT_EQ(registry->Get(UIObjectKey::STORE_BUTTON), store);
-    EXPECT_EQ(registry->Get(UIObjectKey::STORE_CLOSE_BUTTON), close) << "objects under an inactive popup are registered too";
+    EXPECT_EQ(registry->Get(UIObjectKey::STORE_CLOSE_BUTTON), close)
+        << "objects under an inactive popup are registered too";
     EXPECT_EQ(registry->uiObjectMap.size(), 2u);
 }
 

@@ -3,8 +3,6 @@
 
 #include "platform/input/PointerTargets.h"
 #include "platform/render/Camera.h"
-#include "ui/effect/WorldEffect.h"
-#include "ui/views/WorldEffectBuilder.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -14,9 +12,11 @@
 #include "player/UI_Money.h"
 #include "ui/audio/BGMOnOff.h"
 #include "ui/audio/SFXOnOFF.h"
+#include "ui/effect/WorldEffect.h"
 #include "ui/popup/PopupObject.h"
 #include "ui/views/PopupViews.h"
 #include "ui/views/ViewParts.h"
+#include "ui/views/WorldEffectBuilder.h"
 
 #include <algorithm>
 

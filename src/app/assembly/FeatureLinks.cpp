@@ -18,14 +18,14 @@
 
 namespace {
 
-template<typename T>
+template <typename T>
 T* FindFirst(GameObject& root)
 {
     auto found = root.GetComponentsInChildren<T>(true);
     return found.empty() ? nullptr : found.front();
 }
 
-template<typename T, typename Link>
+template <typename T, typename Link>
 void ForEach(GameObject& root, Link link)
 {
     for (T* piece : root.GetComponentsInChildren<T>(true))

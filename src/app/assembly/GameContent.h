@@ -1,7 +1,7 @@
 #pragma once
 
-#include "house/HouseLayout.h"
 #include "content/ContentDatabase.h"
+#include "house/HouseLayout.h"
 #include "platform/Component.h"
 
 #include <string>

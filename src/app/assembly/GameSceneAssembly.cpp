@@ -97,8 +97,7 @@ void BuildScreens(GameParts& parts, Scene& scene, const ContentDatabase& content
     GameObject& popups = *parts.canvas.popups;
     UIManager& ui = *parts.ui;
     BuildUiHub(scene, content, *parts.house.world);
-    BuildPlayerHud(
-        hud, popups, parts.player, content.levelExpTable, ui, parts.tutorial.onBoardManager, parts.stage);
+    BuildPlayerHud(hud, popups, parts.player, content.levelExpTable, ui, parts.tutorial.onBoardManager, parts.stage);
     PopUpShowButton* settings = BuildSettings(hud, popups);
     CraftScreens craft = BuildCraftScreens(hud, popups, *parts.player.player, *parts.craftTracker, content, ui);
     ConnectMenuButtons(*parts.tutorial.menuManager, craft.menuButton->gameObject, settings->gameObject);

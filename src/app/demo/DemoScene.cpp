@@ -149,7 +149,8 @@ Text* AddText(GameObject& parent, const char* name, std::string content, float s
     return text;
 }
 
-Button* AddButton(GameObject& parent, const char* name, const char* sprite, Vector2 anchor, Vector2 position, Vector2 size)
+Button* AddButton(GameObject& parent, const char* name, const char* sprite, Vector2 anchor, Vector2 position,
+    Vector2 size)
 {
     GameObject* object = parent.CreateChild(name);
     AddRect(*object, anchor, position, size);

@@ -10,10 +10,10 @@
 #include "cat/CatItemHolder.h"
 #include "cat/Girl.h"
 #include "craft/CraftTracker.h"
-#include "house/House.h"
-#include "house/StageManager.h"
 #include "editmode/EditModeBuilder.h"
 #include "editmode/EditModeOnOffManager.h"
+#include "house/House.h"
+#include "house/StageManager.h"
 #include "interior/GridFootprint.h"
 #include "interior/TileDataManager.h"
 #include "onboarding/OnBoardManager.h"
@@ -46,8 +46,8 @@ std::string BrokenSaveName(const std::string& path)
 {
     const DateTime now = DateTime::Now();
     char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day, now.hour,
-        now.minute, now.second);
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day, now.hour, now.minute,
+        now.second);
     std::string name = path + ".broken-" + stamp;
     for (int copy = 2; FileStorage::Exists(name); ++copy)
         name = path + ".broken-" + stamp + "-" + std::to_string(copy);

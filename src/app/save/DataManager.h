@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "content/records/SaveData.h"
 #include "platform/Component.h"
 #include "platform/EventList.h"
-#include "content/records/SaveData.h"
 
 class ADManager;
 class CatItemHolder;

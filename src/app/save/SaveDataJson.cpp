@@ -28,53 +28,45 @@ template <typename Record>
 struct Description;
 
 template <typename T>
-concept Described = requires { Description<T>::fields; };
+concept Described = requires
+{
+    Description<T>::fields;
+};
 
 template <>
 struct Description<CraftTableState> {
-    static constexpr auto fields = std::make_tuple(
-        Key("craftType", &CraftTableState::craftType),
-        Key("activated", &CraftTableState::activated),
-        Key("recipeContainer", &CraftTableState::recipeContainer));
+    static constexpr auto fields = std::make_tuple(Key("craftType", &CraftTableState::craftType),
+        Key("activated", &CraftTableState::activated), Key("recipeContainer", &CraftTableState::recipeContainer));
 };
 
 template <>
 struct Description<HouseWallAndFloorState> {
-    static constexpr auto fields = std::make_tuple(
-        Key("roomType", &HouseWallAndFloorState::roomType),
-        Key("floor", &HouseWallAndFloorState::floor),
-        Key("wall", &HouseWallAndFloorState::wall));
+    static constexpr auto fields = std::make_tuple(Key("roomType", &HouseWallAndFloorState::roomType),
+        Key("floor", &HouseWallAndFloorState::floor), Key("wall", &HouseWallAndFloorState::wall));
 };
 
 template <>
 struct Description<ChallengeFurnitureState> {
-    static constexpr auto fields = std::make_tuple(
-        Key("id", &ChallengeFurnitureState::id),
-        Key("state", &ChallengeFurnitureState::state),
-        Key("lastTrahsIndex", &ChallengeFurnitureState::lastTrahsIndex));
+    static constexpr auto fields = std::make_tuple(Key("id", &ChallengeFurnitureState::id),
+        Key("state", &ChallengeFurnitureState::state), Key("lastTrahsIndex", &ChallengeFurnitureState::lastTrahsIndex));
 };
 
 template <>
 struct Description<SetState> {
-    static constexpr auto fields = std::make_tuple(
-        Key("setNumber", &SetState::setNumber),
+    static constexpr auto fields = std::make_tuple(Key("setNumber", &SetState::setNumber),
         Key("challengeFurnitureStates", &SetState::challengeFurnitureStates));
 };
 
 template <>
 struct Description<RoomState> {
-    static constexpr auto fields = std::make_tuple(
-        Key("roomType", &RoomState::roomType),
-        Key("setStates", &RoomState::setStates),
-        Key("isActivated", &RoomState::isActivated));
+    static constexpr auto fields = std::make_tuple(Key("roomType", &RoomState::roomType),
+        Key("setStates", &RoomState::setStates), Key("isActivated", &RoomState::isActivated));
 };
 
 template <>
 struct Description<InventoryItem> {
-    static constexpr auto fields = std::make_tuple(
-        Key("placeable", &InventoryItem::placeable),
-        Key("itemType", &InventoryItem::itemType),
-        Key("inventoryCategory", &InventoryItem::inventoryCategory),
+    static constexpr auto fields = std::make_tuple(Key("placeable", &InventoryItem::placeable),
+        Key("itemType", &InventoryItem::itemType), Key("inventoryCategory", &InventoryItem::inventoryCategory),
         Key("amount", &InventoryItem::amount));
 };
 
@@ -82,119 +74,88 @@ struct Description<InventoryItem> {
 // tracker rebinds it from the quest set table after a load.
 template <>
 struct Description<PlayerQuestState> {
-    static constexpr auto fields = std::make_tuple(
-        Key("idInSet", &PlayerQuestState::idInSet),
-        Key("currentAmount", &PlayerQuestState::currentAmount),
-        Key("IsCompleted", &PlayerQuestState::IsCompleted),
-        Key("questSO", &PlayerQuestState::questSO),
-        Key("newQuest", &PlayerQuestState::newQuest));
+    static constexpr auto fields = std::make_tuple(Key("idInSet", &PlayerQuestState::idInSet),
+        Key("currentAmount", &PlayerQuestState::currentAmount), Key("IsCompleted", &PlayerQuestState::IsCompleted),
+        Key("questSO", &PlayerQuestState::questSO), Key("newQuest", &PlayerQuestState::newQuest));
 };
 
 template <>
 struct Description<Quest> {
-    static constexpr auto fields = std::make_tuple(
-        Key("id", &Quest::id),
-        Key("type", &Quest::type),
-        Key("behavior", &Quest::behavior),
-        Key("targetSO", &Quest::targetSO),
-        Key("workBenchType", &Quest::workBenchType),
-        Key("roomType", &Quest::roomType),
-        Key("required", &Quest::required),
-        Key("exp", &Quest::exp),
+    static constexpr auto fields = std::make_tuple(Key("id", &Quest::id), Key("type", &Quest::type),
+        Key("behavior", &Quest::behavior), Key("targetSO", &Quest::targetSO),
+        Key("workBenchType", &Quest::workBenchType), Key("roomType", &Quest::roomType),
+        Key("required", &Quest::required), Key("exp", &Quest::exp),
         Key("questReward_Items", &Quest::questReward_Items));
 };
 
 template <>
 struct Description<Reward_Item> {
-    static constexpr auto fields = std::make_tuple(
-        Key("itemSO", &Reward_Item::itemSO),
+    static constexpr auto fields = std::make_tuple(Key("itemSO", &Reward_Item::itemSO),
         Key("amount", &Reward_Item::amount));
 };
 
 template <>
 struct Description<QuestSetState> {
-    static constexpr auto fields = std::make_tuple(
-        Key("questSetType", &QuestSetState::questSetType),
-        Key("name", &QuestSetState::name),
-        Key("cleared", &QuestSetState::cleared),
-        Key("mainQuests", &QuestSetState::mainQuests),
-        Key("subQuests", &QuestSetState::subQuests));
+    static constexpr auto fields = std::make_tuple(Key("questSetType", &QuestSetState::questSetType),
+        Key("name", &QuestSetState::name), Key("cleared", &QuestSetState::cleared),
+        Key("mainQuests", &QuestSetState::mainQuests), Key("subQuests", &QuestSetState::subQuests));
 };
 
 // World positions (floats) and grid cells (integers) share their keys.
 template <typename Vector>
     requires std::is_same_v<Vector, Vector3> || std::is_same_v<Vector, Vector3Int>
 struct Description<Vector> {
-    static constexpr auto fields = std::make_tuple(
-        Key("x", &Vector::x),
-        Key("y", &Vector::y),
-        Key("z", &Vector::z));
+    static constexpr auto fields = std::make_tuple(Key("x", &Vector::x), Key("y", &Vector::y), Key("z", &Vector::z));
 };
 
 template <>
 struct Description<PlayerDeco> {
-    static constexpr auto fields = std::make_tuple(
-        Key("id", &PlayerDeco::id),
-        Key("position", &PlayerDeco::position),
+    static constexpr auto fields = std::make_tuple(Key("id", &PlayerDeco::id), Key("position", &PlayerDeco::position),
         Key("itemType", &PlayerDeco::itemType));
 };
 
 template <>
 struct Description<PlacementData> {
-    static constexpr auto fields = std::make_tuple(
-        Key("Key", &PlacementData::Key),
+    static constexpr auto fields = std::make_tuple(Key("Key", &PlacementData::Key),
         Key("occupiedPositions", &PlacementData::occupiedPositions));
 };
 
 template <>
 struct Description<DroppedItem> {
-    static constexpr auto fields = std::make_tuple(
-        Key("itemType", &DroppedItem::itemType),
-        Key("index", &DroppedItem::index),
-        Key("position", &DroppedItem::position));
+    static constexpr auto fields = std::make_tuple(Key("itemType", &DroppedItem::itemType),
+        Key("index", &DroppedItem::index), Key("position", &DroppedItem::position));
 };
 
 template <>
 struct Description<PlayerInfo> {
-    static constexpr auto fields = std::make_tuple(
-        Key("money", &PlayerInfo::money),
-        Key("gem", &PlayerInfo::gem),
-        Key("level", &PlayerInfo::level),
-        Key("exp", &PlayerInfo::exp),
-        Key("OnBoard1", &PlayerInfo::OnBoard1),
-        Key("OnBoard2", &PlayerInfo::OnBoard2),
-        Key("OnBoard3", &PlayerInfo::OnBoard3),
+    static constexpr auto fields = std::make_tuple(Key("money", &PlayerInfo::money), Key("gem", &PlayerInfo::gem),
+        Key("level", &PlayerInfo::level), Key("exp", &PlayerInfo::exp), Key("OnBoard1", &PlayerInfo::OnBoard1),
+        Key("OnBoard2", &PlayerInfo::OnBoard2), Key("OnBoard3", &PlayerInfo::OnBoard3),
         Key("itemPoolStage", &PlayerInfo::itemPoolStage));
 };
 
 template <>
 struct Description<SellingItemState> {
-    static constexpr auto fields = std::make_tuple(
-        Key("itemType", &SellingItemState::itemType),
-        Key("isNew", &SellingItemState::isNew),
-        Key("Opend", &SellingItemState::Opend));
+    static constexpr auto fields = std::make_tuple(Key("itemType", &SellingItemState::itemType),
+        Key("isNew", &SellingItemState::isNew), Key("Opend", &SellingItemState::Opend));
 };
 
 template <>
 struct Description<OnBoardingState> {
-    static constexpr auto fields = std::make_tuple(
-        Key("type", &OnBoardingState::type),
+    static constexpr auto fields = std::make_tuple(Key("type", &OnBoardingState::type),
         Key("cleared", &OnBoardingState::cleared));
 };
 
 template <>
 struct Description<ADinfo> {
-    static constexpr auto fields = std::make_tuple(
-        Key("duration", &ADinfo::duration),
-        Key("isAdBuffOn", &ADinfo::isAdBuffOn),
-        Key("adCount", &ADinfo::adCount),
+    static constexpr auto fields = std::make_tuple(Key("duration", &ADinfo::duration),
+        Key("isAdBuffOn", &ADinfo::isAdBuffOn), Key("adCount", &ADinfo::adCount),
         Key("lastLoginTime", &ADinfo::lastLoginTime));
 };
 
 template <>
 struct Description<StageInfo> {
-    static constexpr auto fields = std::make_tuple(
-        Key("currentRoomType", &StageInfo::currentRoomType),
+    static constexpr auto fields = std::make_tuple(Key("currentRoomType", &StageInfo::currentRoomType),
         Key("setIndex", &StageInfo::setIndex));
 };
 
@@ -202,23 +163,14 @@ struct Description<StageInfo> {
 // holds null, which reads back as no quest set state.
 template <>
 struct Description<SaveData> {
-    static constexpr auto fields = std::make_tuple(
-        Key("wokrBenchStates", &SaveData::wokrBenchStates),
-        Key("houseWallAndFloorStates", &SaveData::houseWallAndFloorStates),
-        Key("roomStates", &SaveData::roomStates),
-        Key("inventoryItems", &SaveData::inventoryItems),
-        Key("questSetState", &SaveData::questSetState),
-        Key("playerDecos", &SaveData::playerDecos),
-        Key("placementTable", &SaveData::placementTable),
-        Key("carpetPlacementTable", &SaveData::carpetPlacementTable),
-        Key("droppedItems", &SaveData::droppedItems),
-        Key("playerInfo", &SaveData::playerInfo),
-        Key("timeString", &SaveData::timeString),
-        Key("itemStates", &SaveData::itemStates),
-        Key("OnBoardingStates", &SaveData::OnBoardingStates),
-        Key("endingOn", &SaveData::endingOn),
-        Key("adInfo", &SaveData::adInfo),
-        Key("stageInfo", &SaveData::stageInfo));
+    static constexpr auto fields = std::make_tuple(Key("wokrBenchStates", &SaveData::wokrBenchStates),
+        Key("houseWallAndFloorStates", &SaveData::houseWallAndFloorStates), Key("roomStates", &SaveData::roomStates),
+        Key("inventoryItems", &SaveData::inventoryItems), Key("questSetState", &SaveData::questSetState),
+        Key("playerDecos", &SaveData::playerDecos), Key("placementTable", &SaveData::placementTable),
+        Key("carpetPlacementTable", &SaveData::carpetPlacementTable), Key("droppedItems", &SaveData::droppedItems),
+        Key("playerInfo", &SaveData::playerInfo), Key("timeString", &SaveData::timeString),
+        Key("itemStates", &SaveData::itemStates), Key("OnBoardingStates", &SaveData::OnBoardingStates),
+        Key("endingOn", &SaveData::endingOn), Key("adInfo", &SaveData::adInfo), Key("stageInfo", &SaveData::stageInfo));
 };
 
 template <typename T>
@@ -297,8 +249,8 @@ SaveJson ToJson(const T& value)
 void RequireObject(const SaveJson& json)
 {
     if (!json.is_object())
-        throw SaveJson::type_error::create(302, "a save record must be a JSON object, not " + std::string(json.type_name()),
-            &json);
+        throw SaveJson::type_error::create(302,
+            "a save record must be a JSON object, not " + std::string(json.type_name()), &json);
 }
 
 template <typename T>

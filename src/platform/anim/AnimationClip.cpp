@@ -16,7 +16,7 @@ float Mix(float from, float to, float t)
     return Lerp(from, to, t);
 }
 
-template<typename T>
+template <typename T>
 T Interpolate(const std::vector<AnimationKey<T>>& keys, float time)
 {
     if (keys.empty())

@@ -8,7 +8,7 @@
 
 class GameObject;
 
-template<typename T>
+template <typename T>
 struct AnimationKey {
     float time = 0;
     T value {};

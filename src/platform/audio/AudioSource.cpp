@@ -99,6 +99,6 @@ void AudioSource::ApplyVolume() const
 bool AudioSource::OwnsChannel() const
 {
     // Another source may have been given the channel after this clip ended.
-    return channel >= 0 && AudioSystem::IsAvailable() && playingClip && playingClip->Data()
-        && Mix_Playing(channel) && Mix_GetChunk(channel) == playingClip->Data()->chunk;
+    return channel >= 0 && AudioSystem::IsAvailable() && playingClip && playingClip->Data() && Mix_Playing(channel)
+        && Mix_GetChunk(channel) == playingClip->Data()->chunk;
 }

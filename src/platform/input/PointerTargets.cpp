@@ -77,12 +77,14 @@ void CollectWorld(GameObject& object, const Camera& camera, long& sequence,
     if (!object.ActiveSelf())
         return;
     ++sequence;
-    if (auto* collider = object.GetComponent<BoxCollider2D>(); collider && collider->IsEnabled() && camera.Sees(object.layer)) {
+    if (auto* collider = object.GetComponent<BoxCollider2D>();
+        collider && collider->IsEnabled() && camera.Sees(object.layer)) {
         if (collider->WorldBounds().Overlaps(camera.VisibleWorldBounds())) {
             const SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>();
             if (!sprite)
                 sprite = object.GetComponentInChildren<SpriteRenderer>();
-            DrawOrder order = sprite ? DrawOrderOf(*sprite, sequence) : DrawOrder { 0, 0, object.Position().y, sequence };
+            DrawOrder order = sprite ? DrawOrderOf(*sprite, sequence)
+                                     : DrawOrder { 0, 0, object.Position().y, sequence };
             found.push_back({ order, collider });
         }
     }

@@ -79,7 +79,8 @@ void HitWorld(Scene& scene, Vector2 screen, std::vector<RaycastResult>& hits)
     std::vector<ColliderHit> found;
     long sequence = 0;
     CollectColliders(scene.Root(), *camera, world, sequence, found);
-    std::sort(found.begin(), found.end(), [](const ColliderHit& a, const ColliderHit& b) { return b.order.Behind(a.order); });
+    std::sort(found.begin(), found.end(),
+        [](const ColliderHit& a, const ColliderHit& b) { return b.order.Behind(a.order); });
     for (const ColliderHit& hit : found)
         hits.push_back({ hit.object, false });
 }

@@ -23,10 +23,9 @@ ObjectPool::ObjectPool(Scene& scene, Callbacks callbacks, int defaultCapacity, i
 
 ObjectPool::ObjectPool(Scene& scene, Prefab prefab, GameObject* parent, int defaultCapacity, int maxSize)
     : ObjectPool(scene,
-          Callbacks { .create = [&scene, prefab = std::move(prefab), parent] {
-              return scene.Instantiate(prefab, parent, "Pooled");
-          } },
-          defaultCapacity, maxSize)
+        Callbacks { .create = [&scene, prefab = std::move(prefab),
+                                  parent] { return scene.Instantiate(prefab, parent, "Pooled"); } },
+        defaultCapacity, maxSize)
 {
 }
 

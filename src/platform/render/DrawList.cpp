@@ -72,7 +72,9 @@ void BlendRow(uint8_t* row, int pixels, unsigned keep, const uint8_t add[4])
     const __m128i one = _mm_set1_epi16(1);
     const __m128i zero = _mm_setzero_si128();
     // x / 255 == (x + 1 + (x >> 8)) >> 8 for every product of two bytes.
-    auto divide = [&](__m128i x) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8); };
+    auto divide = [&](__m128i x) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+    };
     for (; index + 4 <= pixels; index += 4) {
         auto* at = reinterpret_cast<__m128i*>(row + index * 4);
         __m128i pixel = _mm_loadu_si128(at);

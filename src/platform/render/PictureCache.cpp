@@ -120,10 +120,11 @@ Texture* PictureCache::Vector(const std::string& path, int width, int height)
         }
     }
     if (!picture.sizes.empty() && frame - picture.lastRasterisedFrame < RasteriseInterval) {
-        auto nearest = std::min_element(picture.sizes.begin(), picture.sizes.end(), [&](const Sized& a, const Sized& b) {
-            return std::abs(a.width - width) + std::abs(a.height - height)
-                < std::abs(b.width - width) + std::abs(b.height - height);
-        });
+        auto nearest = std::min_element(picture.sizes.begin(), picture.sizes.end(),
+            [&](const Sized& a, const Sized& b) {
+                return std::abs(a.width - width) + std::abs(a.height - height)
+                    < std::abs(b.width - width) + std::abs(b.height - height);
+            });
         nearest->lastUsedFrame = frame;
         return nearest->texture.get();
     }

@@ -303,7 +303,8 @@ void Renderer::AddCopy(const Texture& texture, PixelBox source, Rect destination
 void Renderer::DrawTexture(const Texture& texture, Rect destination, Color tint, float angleDegrees,
     Vector2 rotationCentre, Flip flip)
 {
-    AddCopy(texture, { 0, 0, texture.Width(), texture.Height() }, destination, tint, angleDegrees, rotationCentre, flip);
+    AddCopy(texture, { 0, 0, texture.Width(), texture.Height() }, destination, tint, angleDegrees, rotationCentre,
+        flip);
 }
 
 void Renderer::DrawTextureRegion(const Texture& texture, Rect source, Rect destination, Color tint)
@@ -318,8 +319,10 @@ void Renderer::DrawNineSlice(const Texture& texture, SliceBorder sourceBorder, R
     // Borders that do not fit shrink in proportion.
     float fitX = std::min(1.0f, destination.width / std::max(1.0f, destinationBorder.left + destinationBorder.right));
     float fitY = std::min(1.0f, destination.height / std::max(1.0f, destinationBorder.top + destinationBorder.bottom));
-    float sourceX[4] = { 0, sourceBorder.left, texture.Width() - sourceBorder.right, static_cast<float>(texture.Width()) };
-    float sourceY[4] = { 0, sourceBorder.top, texture.Height() - sourceBorder.bottom, static_cast<float>(texture.Height()) };
+    float sourceX[4] = { 0, sourceBorder.left, texture.Width() - sourceBorder.right,
+        static_cast<float>(texture.Width()) };
+    float sourceY[4] = { 0, sourceBorder.top, texture.Height() - sourceBorder.bottom,
+        static_cast<float>(texture.Height()) };
     float targetX[4] = { destination.x, destination.x + destinationBorder.left * fitX,
         destination.x + destination.width - destinationBorder.right * fitX, destination.x + destination.width };
     float targetY[4] = { destination.y, destination.y + destinationBorder.top * fitY,
@@ -327,7 +330,8 @@ void Renderer::DrawNineSlice(const Texture& texture, SliceBorder sourceBorder, R
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             PixelBox from { static_cast<int>(sourceX[column]), static_cast<int>(sourceY[row]),
-                static_cast<int>(sourceX[column + 1] - sourceX[column]), static_cast<int>(sourceY[row + 1] - sourceY[row]) };
+                static_cast<int>(sourceX[column + 1] - sourceX[column]),
+                static_cast<int>(sourceY[row + 1] - sourceY[row]) };
             Rect to { targetX[column], targetY[row], targetX[column + 1] - targetX[column],
                 targetY[row + 1] - targetY[row] };
             if (from.IsEmpty() || to.width <= 0 || to.height <= 0)

@@ -173,8 +173,9 @@ std::unique_ptr<Texture> TileChunkCache::Paint(const Tilemap& tilemap, const Chu
     return std::make_unique<Texture>(target, width, height, opaque);
 }
 
-template<typename Visit>
-void TileChunkCache::ForVisibleChunks(const Camera& camera, const Tilemap& tilemap, const Bounds2D& visible, Visit visit)
+template <typename Visit>
+void TileChunkCache::ForVisibleChunks(const Camera& camera, const Tilemap& tilemap, const Bounds2D& visible,
+    Visit visit)
 {
     if (tilemap.TileCount() == 0 || tilemap.color.a == 0)
         return;

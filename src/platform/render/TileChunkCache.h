@@ -29,7 +29,8 @@ public:
     void Draw(const Camera& camera, const Tilemap& tilemap, const Bounds2D& visible);
     // The screen rectangles that already-painted opaque chunks will cover
     // completely when the map is drawn: nothing under them needs clearing.
-    void AddOpaqueRects(const Camera& camera, const Tilemap& tilemap, const Bounds2D& visible, std::vector<Rect>& rects);
+    void AddOpaqueRects(const Camera& camera, const Tilemap& tilemap, const Bounds2D& visible,
+        std::vector<Rect>& rects);
     void EndFrame();
     size_t ChunkCount() const;
 
@@ -60,7 +61,7 @@ private:
     static int EdgeX(const MapCache& cache, int column);
     static int EdgeY(const MapCache& cache, int row);
     // Calls visit(chunk, coord, target) for each chunk inside the visible box.
-    template<typename Visit>
+    template <typename Visit>
     void ForVisibleChunks(const Camera& camera, const Tilemap& tilemap, const Bounds2D& visible, Visit visit);
     void Rebuild(MapCache& cache, const Tilemap& tilemap, float cellPixelsX, float cellPixelsY, Vector2 originPixels);
     std::unique_ptr<Texture> Paint(const Tilemap& tilemap, const Chunk& chunk, ChunkCoord coord, const MapCache& cache);

@@ -57,7 +57,8 @@ void AnalyticsService::Start(AnalyticsConfig config)
     auto& state = Analytics();
     state.config = std::move(config);
     bool firstStart = !FileStorage::Exists(LogPath());
-    Write(AnalyticsLogLevel::Info, "started for app " + state.config->appToken + " (" + state.config->environment + ")");
+    Write(AnalyticsLogLevel::Info,
+        "started for app " + state.config->appToken + " (" + state.config->environment + ")");
     if (state.config->sessionSucceeded) {
         state.config->sessionSucceeded(AnalyticsResult {
             .message = "session recorded on this device",

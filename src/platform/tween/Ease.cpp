@@ -50,8 +50,14 @@ float InOutElastic(float t)
     return std::pow(2.0f, -20 * t + 10) * std::sin((20 * t - 11.125f) * period) / 2 + 1;
 }
 
-float InExpo(float t) { return t <= 0 ? 0.0f : std::pow(2.0f, 10 * t - 10); }
-float OutExpo(float t) { return t >= 1 ? 1.0f : 1 - std::pow(2.0f, -10 * t); }
+float InExpo(float t)
+{
+    return t <= 0 ? 0.0f : std::pow(2.0f, 10 * t - 10);
+}
+float OutExpo(float t)
+{
+    return t >= 1 ? 1.0f : 1 - std::pow(2.0f, -10 * t);
+}
 
 float InOutExpo(float t)
 {
@@ -61,8 +67,14 @@ float InOutExpo(float t)
 }
 
 // The In, Out and InOut forms of a power curve t^n.
-float InPower(float t, int n) { return std::pow(t, static_cast<float>(n)); }
-float OutPower(float t, int n) { return 1 - std::pow(1 - t, static_cast<float>(n)); }
+float InPower(float t, int n)
+{
+    return std::pow(t, static_cast<float>(n));
+}
+float OutPower(float t, int n)
+{
+    return 1 - std::pow(1 - t, static_cast<float>(n));
+}
 
 float InOutPower(float t, int n)
 {
@@ -71,7 +83,10 @@ float InOutPower(float t, int n)
     return 1 - std::pow(-2 * t + 2, static_cast<float>(n)) / 2;
 }
 
-float InBack(float t) { return (BackOvershoot + 1) * t * t * t - BackOvershoot * t * t; }
+float InBack(float t)
+{
+    return (BackOvershoot + 1) * t * t * t - BackOvershoot * t * t;
+}
 
 float OutBack(float t)
 {
@@ -87,8 +102,14 @@ float InOutBack(float t)
     return (std::pow(2 * t - 2, 2.0f) * ((c + 1) * (t * 2 - 2) + c) + 2) / 2;
 }
 
-float InCirc(float t) { return 1 - std::sqrt(1 - t * t); }
-float OutCirc(float t) { return std::sqrt(1 - (t - 1) * (t - 1)); }
+float InCirc(float t)
+{
+    return 1 - std::sqrt(1 - t * t);
+}
+float OutCirc(float t)
+{
+    return std::sqrt(1 - (t - 1) * (t - 1));
+}
 
 float InOutCirc(float t)
 {

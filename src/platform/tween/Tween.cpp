@@ -44,7 +44,9 @@ Tween MoveAxis(GameObject* target, float end, float duration, Axis axis, Space s
         Log::Write("move tween not started: no target");
         return {};
     }
-    auto read = [target, space] { return space == Space::World ? target->Position() : target->transform.localPosition; };
+    auto read = [target, space] {
+        return space == Space::World ? target->Position() : target->transform.localPosition;
+    };
     auto get = [read, axis] {
         Vector3 position = read();
         return AxisOf(position, axis);
@@ -152,8 +154,7 @@ Tween Tween::DoFloat(GameObject* owner, FloatGetter get, FloatSetter set, float 
 {
     auto start = std::make_shared<float>();
     return Start(
-        owner, duration, [get, start] { *start = get(); },
-        [set, start, end](float p) { set(::Lerp(*start, end, p)); });
+        owner, duration, [get, start] { *start = get(); }, [set, start, end](float p) { set(::Lerp(*start, end, p)); });
 }
 
 void Tween::KillAll(const GameObject* target)

@@ -33,8 +33,8 @@ public:
     static Tween DoScale(GameObject* target, Vector3 end, float duration);
     // Generic forms for values that live elsewhere (a UI anchored position, an
     // alpha); the tween dies with owner, which may be null for none.
-    static Tween DoJump(GameObject* owner, Vector2Getter get, Vector2Setter set, Vector2 end, float power,
-        int numJumps, float duration);
+    static Tween DoJump(GameObject* owner, Vector2Getter get, Vector2Setter set, Vector2 end, float power, int numJumps,
+        float duration);
     static Tween DoVector2(GameObject* owner, Vector2Getter get, Vector2Setter set, Vector2 end, float duration);
     static Tween DoFloat(GameObject* owner, FloatGetter get, FloatSetter set, float end, float duration);
 

@@ -70,8 +70,8 @@ void TweenRunner::KillTarget(const GameObject* target)
 
 size_t TweenRunner::ActiveCount() const
 {
-    return static_cast<size_t>(std::count_if(tweens.begin(), tweens.end(),
-        [](const auto& tween) { return !tween->Finished(); }));
+    return static_cast<size_t>(
+        std::count_if(tweens.begin(), tweens.end(), [](const auto& tween) { return !tween->Finished(); }));
 }
 
 void TweenRunner::Tick()

@@ -56,7 +56,8 @@ void Image::Draw(Renderer& renderer, const UiDrawState& state) const
         return;
     Rect rect = state.rect;
     if (sprite.empty()) {
-        renderer.FillRect(type == ImageType::Filled ? FilledRect(rect, fillMethod, fillOrigin, fillAmount) : rect, drawn);
+        renderer.FillRect(type == ImageType::Filled ? FilledRect(rect, fillMethod, fillOrigin, fillAmount) : rect,
+            drawn);
         return;
     }
     const SpriteEntry* entry = SpriteManifest::Find(sprite);
@@ -69,10 +70,12 @@ void Image::Draw(Renderer& renderer, const UiDrawState& state) const
         }
         float toTexture = texture->Width() / std::max(1.0f, entry->size.x);
         const SpriteBorder& border = entry->border;
-        float toScreen = state.scale.x * SpriteManifest::SizeIn(sprite, SpriteSpace::UI).x / std::max(1.0f, entry->size.x);
+        float toScreen = state.scale.x * SpriteManifest::SizeIn(sprite, SpriteSpace::UI).x
+            / std::max(1.0f, entry->size.x);
         renderer.DrawNineSlice(*texture,
-            { border.left * toTexture, border.top * toTexture, border.right * toTexture, border.bottom * toTexture }, rect,
-            { border.left * toScreen, border.top * toScreen, border.right * toScreen, border.bottom * toScreen }, drawn);
+            { border.left * toTexture, border.top * toTexture, border.right * toTexture, border.bottom * toTexture },
+            rect, { border.left * toScreen, border.top * toScreen, border.right * toScreen, border.bottom * toScreen },
+            drawn);
         return;
     }
     if (preserveAspect && entry && entry->size.y > 0)

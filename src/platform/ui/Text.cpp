@@ -32,7 +32,8 @@ void Text::Draw(Renderer& renderer, const UiDrawState& state) const
     int pixelSize = static_cast<int>(std::lround(fontSize * state.scale.y));
     int outline = outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * state.scale.y))) : 0;
     int wrapWidth = wrap ? std::max(1, static_cast<int>(state.rect.width) - 2 * outline) : 0;
-    const TextPicture* picture = renderer.Texts().Render(text, fontStyle, pixelSize, wrapWidth, HorizontalOf(alignment), outline);
+    const TextPicture* picture = renderer.Texts().Render(text, fontStyle, pixelSize, wrapWidth, HorizontalOf(alignment),
+        outline);
     if (!picture || !picture->fill)
         return;
     int column = static_cast<int>(alignment) % 3;

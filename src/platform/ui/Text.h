@@ -6,16 +6,26 @@
 #include <string>
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 
 // A UI text in NanumSquareRound. Wraps Korean between any two characters
 // when wrapping is on; the font size is in UI units.
 class Text : public Graphic {
 public:
-    Text() { raycastTarget = false; color = { 50, 50, 50, 255 }; }
+    Text()
+    {
+        raycastTarget = false;
+        color = { 50, 50, 50, 255 };
+    }
 
     std::string text;
     FontStyle fontStyle = FontStyle::Regular;

@@ -33,7 +33,8 @@ UiFrame ChildFrame(const UiFrame& parent, const GameObject& child)
     Vector2 localSize { (rect->anchorMax.x - rect->anchorMin.x) * parent.localSize.x + rect->sizeDelta.x,
         (rect->anchorMax.y - rect->anchorMin.y) * parent.localSize.y + rect->sizeDelta.y };
     float pivotX = anchorLeft + (anchorRight - anchorLeft) * rect->pivot.x + rect->anchoredPosition.x * parent.scale.x;
-    float pivotY = anchorBottom + (anchorTop - anchorBottom) * rect->pivot.y + rect->anchoredPosition.y * parent.scale.y;
+    float pivotY = anchorBottom + (anchorTop - anchorBottom) * rect->pivot.y
+        + rect->anchoredPosition.y * parent.scale.y;
     Vector2 scale { parent.scale.x * std::fabs(child.transform.localScale.x),
         parent.scale.y * std::fabs(child.transform.localScale.y) };
     float width = localSize.x * scale.x;

@@ -41,7 +41,8 @@ bool ObjectPoolMaker::CreatePool()
 
 GameObject* ObjectPoolMaker::CreatePooledItem()
 {
-    GameObject* poolGo = scene().Instantiate(objectPoolInfo.objectTemplate, objectPoolInfo.parent, gameObject->name + " item");
+    GameObject* poolGo = scene().Instantiate(objectPoolInfo.objectTemplate, objectPoolInfo.parent,
+        gameObject->name + " item");
     auto* poolable = poolGo->GetComponent<Poolable>();
     if (!poolable) {
         Log::Write("ObjectPoolMaker: the template of " + gameObject->name + " has no poolable component");

@@ -33,7 +33,8 @@ void AddRibbon(PopupShell& shell, const std::string& title, Vector2 panelSize)
 
 void AddCloseButton(PopupShell& shell, Vector2 panelSize)
 {
-    GameObject* object = ViewParts::Rect(*shell.panel, "Close", { panelSize.x / 2 - 34, panelSize.y / 2 - 34 }, { 110, 110 });
+    GameObject* object = ViewParts::Rect(*shell.panel, "Close", { panelSize.x / 2 - 34, panelSize.y / 2 - 34 },
+        { 110, 110 });
     Picture(*object, "close_button");
     Button* button = PressButton(*object);
     shell.close = object->AddComponent<ClosePopUp>();

@@ -33,7 +33,7 @@ namespace {
 
 // One switch: the "on" look carries the button that turns it off and the
 // "off" look the one that turns it on, so the switch reads as one toggle.
-template<typename Switch>
+template <typename Switch>
 Switch* SwitchRow(GameObject& panel, const std::string& name, const std::string& label, float y)
 {
     GameObject* row = ViewParts::Rect(panel, name, { 0, y }, { 700, 130 });
@@ -81,7 +81,8 @@ NoCoinPopupShell BuildNoCoinPopupShell(GameObject& canvas)
 {
     Scene& scene = canvas.scene();
     scene.BeginAssembly();
-    PopupShell shell = BuildPopupShell(canvas, "NoCoinPopup", "코인이 부족해요!", { 860, 600 }, PopupClosing::OwnButtons);
+    PopupShell shell = BuildPopupShell(canvas, "NoCoinPopup", "코인이 부족해요!", { 860, 600 },
+        PopupClosing::OwnButtons);
     GameObject& panel = *shell.panel;
     GameObject* coin = ViewParts::Rect(panel, "Coin", { 0, 92 }, { 150, 150 });
     Picture(*coin, "Coin");
@@ -102,7 +103,8 @@ SettingsScreen BuildSettingsScreen(GameObject& canvas)
 {
     Scene& scene = canvas.scene();
     scene.BeginAssembly();
-    PopupShell shell = BuildPopupShell(canvas, "SettingsPopup", "설정", { 900, 600 }, PopupClosing::CloseButtonAndBackground);
+    PopupShell shell = BuildPopupShell(canvas, "SettingsPopup", "설정", { 900, 600 },
+        PopupClosing::CloseButtonAndBackground);
     SettingsScreen screen;
     screen.popup = shell.popup;
     screen.close = shell.close;

@@ -19,10 +19,7 @@
 // same folder, as a player reopening the app.
 class HeadlessGame : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        Log::SetEcho(false);
-    }
+    void SetUp() override { Log::SetEcho(false); }
 
     void TearDown() override
     {

@@ -152,7 +152,8 @@ TEST_F(PlayThroughTest, EditModeMovesAPlacedPieceAndStoresAnotherAcrossASave)
     Ok(R"({"cmd":"pause"})");
     nlohmann::json saved = Saved();
     ASSERT_NE(Deco(saved, ItemType::Room_Chair), nullptr);
-    EXPECT_GT((*Deco(saved, ItemType::Room_Chair))["position"]["x"].get<float>(), chairBefore["position"]["x"].get<float>());
+    EXPECT_GT((*Deco(saved, ItemType::Room_Chair))["position"]["x"].get<float>(),
+        chairBefore["position"]["x"].get<float>());
     EXPECT_EQ(Deco(saved, ItemType::Room_Desk), nullptr);
     EXPECT_EQ(Owned(saved, ItemType::Room_Desk), 1);
 

@@ -84,7 +84,8 @@ TEST_F(DataManagerTest, FirstPauseOfANewGameWritesTheWholeInitialState)
     EXPECT_EQ(json["playerDecos"][0]["position"], SaveJson({ { "x", 5.0 }, { "y", 0.0 }, { "z", 0.0 } }));
     EXPECT_EQ(json["playerDecos"][1]["position"]["x"], 6.0);
     ASSERT_EQ(json["wokrBenchStates"].size(), 1u);
-    EXPECT_EQ(json["wokrBenchStates"][0], SaveJson({ { "craftType", 0 }, { "activated", true }, { "recipeContainer", { 3000 } } }));
+    EXPECT_EQ(json["wokrBenchStates"][0],
+        SaveJson({ { "craftType", 0 }, { "activated", true }, { "recipeContainer", { 3000 } } }));
     const SaveJson& questSet = json["questSetState"];
     EXPECT_EQ(questSet["questSetType"], 0);
     EXPECT_EQ(questSet["name"], "첫 번째 방");
@@ -93,8 +94,9 @@ TEST_F(DataManagerTest, FirstPauseOfANewGameWritesTheWholeInitialState)
     EXPECT_EQ(questSet["mainQuests"][0]["newQuest"], true);
     EXPECT_EQ(questSet["mainQuests"][0]["questSO"]["targetSO"], 2000);
     EXPECT_EQ(questSet["subQuests"][0]["idInSet"], 2);
-    EXPECT_EQ(json["playerInfo"], SaveJson({ { "money", 0 }, { "gem", 0 }, { "level", 1 }, { "exp", 7 }, { "OnBoard1", false },
-                                      { "OnBoard2", false }, { "OnBoard3", false }, { "itemPoolStage", 0 } }));
+    EXPECT_EQ(json["playerInfo"],
+        SaveJson({ { "money", 0 }, { "gem", 0 }, { "level", 1 }, { "exp", 7 }, { "OnBoard1", false },
+            { "OnBoard2", false }, { "OnBoard3", false }, { "itemPoolStage", 0 } }));
     EXPECT_EQ(json["stageInfo"], SaveJson({ { "currentRoomType", 0 }, { "setIndex", 0 } }));
     EXPECT_EQ(json["adInfo"]["duration"], 0.0);
     EXPECT_EQ(json["adInfo"]["isAdBuffOn"], false);
@@ -135,7 +137,8 @@ TEST_F(DataManagerTest, NewGameRecordsTheSceneAndReservesWhatStandsInTheHouse)
         keys.push_back({ entry["Key"]["x"], entry["Key"]["y"], entry["Key"]["z"] });
     const std::vector<Vector3Int> expected { { 1, 2, 0 }, { 1, 3, 0 }, { 2, 2, 0 }, { 2, 3, 0 }, { 7, 4, 0 },
         { 7, 5, 0 }, { 8, 4, 0 }, { 8, 5, 0 }, { 6, 2, 0 }, { 7, 2, 0 }, { 10, 0, 0 }, { 12, 0, 0 } };
-    EXPECT_TRUE(keys == expected) << "chairs, then ground trash, then the cat and the girl; no floor slot, no trash off the ground";
+    EXPECT_TRUE(keys == expected)
+        << "chairs, then ground trash, then the cat and the girl; no floor slot, no trash off the ground";
     EXPECT_EQ(json["placementTable"][0]["occupiedPositions"], json["placementTable"][3]["occupiedPositions"]);
     EXPECT_EQ(json["placementTable"][0]["occupiedPositions"].size(), 4u);
     EXPECT_EQ(json["carpetPlacementTable"].size(), 2u) << "the rug";
@@ -222,7 +225,8 @@ TEST_F(DataManagerTest, TheTutorialResumesAtTheCheckpointOfTheSavedFlags)
         WriteFile(SavePath(), SerializeSaveData(record));
         StateWorld& game = NewWorld();
         game.Start();
-        const std::string flags = std::to_string(entry.onBoard1) + std::to_string(entry.onBoard2) + std::to_string(entry.onBoard3);
+        const std::string flags = std::to_string(entry.onBoard1) + std::to_string(entry.onBoard2)
+            + std::to_string(entry.onBoard3);
         EXPECT_EQ(game.prologuePage->ActiveSelf(), entry.prologue) << flags;
         EXPECT_EQ(game.storeMenu->ActiveSelf(), entry.store) << flags;
         EXPECT_EQ(game.craftMenu->ActiveSelf(), entry.craft) << flags;

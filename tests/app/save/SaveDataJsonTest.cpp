@@ -23,7 +23,8 @@ SaveData FullRecord(const Quest* quest)
     bench.Initialize(CraftTableType::Soil_WorkBench, true);
     bench.recipeContainer = { ItemType::Board, ItemType::Brick };
     record.wokrBenchStates = { bench };
-    record.houseWallAndFloorStates = { { RoomType::LivingRoom, FloorType::Basic_LivingRoomFloor, WallType::Basic_Room_Wall_Corrider } };
+    record.houseWallAndFloorStates = { { RoomType::LivingRoom, FloorType::Basic_LivingRoomFloor,
+        WallType::Basic_Room_Wall_Corrider } };
     record.roomStates = { { RoomType::Room, { { 3, { { 2, FurnitureState::Broken, 4 } } } }, true } };
     record.inventoryItems = { InventoryItem(ItemType::Wood, InventoryCategory::Ingredient, 7, false) };
     record.questSetState = std::make_shared<QuestSetState>(QuestSetType::Quest_Room_2, "두 번째 방");
@@ -48,7 +49,8 @@ TEST(SaveDataJsonTest, EveryRecordWritesItsKeysInTheDocumentedOrder)
 {
     ItemSO wood;
     wood.itemType = ItemType::Wood;
-    Quest quest { 1, QuestType::Sub, QuestBehavior::Deliver, &wood, CraftTableType::Wool_WorkBench, RoomType::LivingRoom, 3, 10, { { &wood, 2 } } };
+    Quest quest { 1, QuestType::Sub, QuestBehavior::Deliver, &wood, CraftTableType::Wool_WorkBench,
+        RoomType::LivingRoom, 3, 10, { { &wood, 2 } } };
     const SaveJson json = SaveJson::parse(SerializeSaveData(FullRecord(&quest)));
     const std::vector<std::string> cell { "x", "y", "z" };
     struct Case {
@@ -56,9 +58,10 @@ TEST(SaveDataJsonTest, EveryRecordWritesItsKeysInTheDocumentedOrder)
         std::vector<std::string> keys;
     };
     const std::vector<Case> cases {
-        { "", { "wokrBenchStates", "houseWallAndFloorStates", "roomStates", "inventoryItems", "questSetState", "playerDecos",
-                  "placementTable", "carpetPlacementTable", "droppedItems", "playerInfo", "timeString", "itemStates",
-                  "OnBoardingStates", "endingOn", "adInfo", "stageInfo" } },
+        { "",
+            { "wokrBenchStates", "houseWallAndFloorStates", "roomStates", "inventoryItems", "questSetState",
+                "playerDecos", "placementTable", "carpetPlacementTable", "droppedItems", "playerInfo", "timeString",
+                "itemStates", "OnBoardingStates", "endingOn", "adInfo", "stageInfo" } },
         { "/wokrBenchStates/0", { "craftType", "activated", "recipeContainer" } },
         { "/houseWallAndFloorStates/0", { "roomType", "floor", "wall" } },
         { "/roomStates/0", { "roomType", "setStates", "isActivated" } },
@@ -68,8 +71,9 @@ TEST(SaveDataJsonTest, EveryRecordWritesItsKeysInTheDocumentedOrder)
         { "/questSetState", { "questSetType", "name", "cleared", "mainQuests", "subQuests" } },
         { "/questSetState/mainQuests/0", { "idInSet", "currentAmount", "IsCompleted", "questSO", "newQuest" } },
         { "/questSetState/subQuests/0", { "idInSet", "currentAmount", "IsCompleted", "questSO", "newQuest" } },
-        { "/questSetState/mainQuests/0/questSO", { "id", "type", "behavior", "targetSO", "workBenchType", "roomType",
-                                                    "required", "exp", "questReward_Items" } },
+        { "/questSetState/mainQuests/0/questSO",
+            { "id", "type", "behavior", "targetSO", "workBenchType", "roomType", "required", "exp",
+                "questReward_Items" } },
         { "/questSetState/mainQuests/0/questSO/questReward_Items/0", { "itemSO", "amount" } },
         { "/playerDecos/0", { "id", "position", "itemType" } },
         { "/playerDecos/0/position", cell },
@@ -86,14 +90,16 @@ TEST(SaveDataJsonTest, EveryRecordWritesItsKeysInTheDocumentedOrder)
         { "/stageInfo", { "currentRoomType", "setIndex" } },
     };
     for (const Case& entry : cases)
-        EXPECT_EQ(KeysOf(json.at(SaveJson::json_pointer(entry.pointer))), entry.keys) << "record at '" << entry.pointer << "'";
+        EXPECT_EQ(KeysOf(json.at(SaveJson::json_pointer(entry.pointer))), entry.keys)
+            << "record at '" << entry.pointer << "'";
 }
 
 TEST(SaveDataJsonTest, ValuesAreWrittenAsNumbersBoolsAndTextsOnOneLine)
 {
     ItemSO wood;
     wood.itemType = ItemType::Wood;
-    Quest quest { 1, QuestType::Sub, QuestBehavior::Deliver, &wood, CraftTableType::Wool_WorkBench, RoomType::LivingRoom, 3, 10, { { &wood, 2 } } };
+    Quest quest { 1, QuestType::Sub, QuestBehavior::Deliver, &wood, CraftTableType::Wool_WorkBench,
+        RoomType::LivingRoom, 3, 10, { { &wood, 2 } } };
     const std::string text = SerializeSaveData(FullRecord(&quest));
     EXPECT_EQ(text.find('\n'), std::string::npos);
     EXPECT_EQ(text.find("  "), std::string::npos);
@@ -130,9 +136,10 @@ TEST(SaveDataJsonTest, ReadingWhatWasWrittenGivesTheSameText)
 
 TEST(SaveDataJsonTest, MissingKeysKeepDefaultsUnknownKeysAreIgnoredAndUnknownNumbersKept)
 {
-    const SaveData read = ParseSaveData(R"({"future":{"a":1},"playerInfo":{"money":5,"bonus":3,"itemPoolStage":9},)"
-                                        R"("roomStates":[{"roomType":1,"setStates":[{"challengeFurnitureStates":[{"state":42}]}]}],)"
-                                        R"("wokrBenchStates":[{"craftType":7,"recipeContainer":[9999]}],"stageInfo":{}})");
+    const SaveData read = ParseSaveData(
+        R"({"future":{"a":1},"playerInfo":{"money":5,"bonus":3,"itemPoolStage":9},)"
+        R"("roomStates":[{"roomType":1,"setStates":[{"challengeFurnitureStates":[{"state":42}]}]}],)"
+        R"("wokrBenchStates":[{"craftType":7,"recipeContainer":[9999]}],"stageInfo":{}})");
     EXPECT_EQ(read.playerInfo.money, 5);
     EXPECT_EQ(read.playerInfo.level, 1);
     EXPECT_EQ(read.playerInfo.gem, 0);

@@ -1,7 +1,7 @@
+#include "platform/anim/AnimationPlayer.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
-#include "platform/anim/AnimationPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +25,8 @@ struct AnimationFixture : testing::Test {
         effect->transform.localPosition = { 2, 3, 0 };
         player = effect->AddComponent<AnimationPlayer>();
         player->clips.push_back(PopClip());
-        player->clips.push_back(AnimationClip { .name = "Spin", .length = 1, .loop = true,
-            .events = { { 0.5f, "half", nullptr } } });
+        player->clips.push_back(
+            AnimationClip { .name = "Spin", .length = 1, .loop = true, .events = { { 0.5f, "half", nullptr } } });
         eventListener = player->onEvent.AddListener([this](std::string name) { events.push_back(name); });
         scene.EndAssembly();
     }
@@ -37,7 +37,8 @@ struct AnimationFixture : testing::Test {
         clip.scaleKeys = { { 0, { 1, 1, 1 } }, { 0.25f, { 1.5f, 1.5f, 1 } }, { 0.5f, { 1, 1, 1 } } };
         clip.offsetKeys = { { 0, { 0, 0, 0 } }, { 0.5f, { 0, 1, 0 } } };
         clip.floatTracks = { { [this](GameObject&, float value) { alpha = value; }, { { 0, 1 }, { 0.5f, 0 } } } };
-        clip.frameTracks = { { [this](GameObject&, int value) { frame = value; }, { { 0, 0 }, { 0.2f, 1 }, { 0.4f, 2 } } } };
+        clip.frameTracks = { { [this](GameObject&, int value) { frame = value; },
+            { { 0, 0 }, { 0.2f, 1 }, { 0.4f, 2 } } } };
         clip.events = { { 0.3f, "hit", nullptr } };
         return clip;
     }

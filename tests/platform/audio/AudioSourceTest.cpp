@@ -1,9 +1,9 @@
+#include "platform/audio/AudioSource.h"
 #include "TempFolder.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 
 #include <gtest/gtest.h>
@@ -56,10 +56,7 @@ struct AudioSourceTest : testing::Test {
         WriteWav(tune, 2);
         Log::Clear();
     }
-    void TearDown() override
-    {
-        AudioSystem::Close();
-    }
+    void TearDown() override { AudioSystem::Close(); }
 
     void AdvanceRealSeconds(float seconds)
     {

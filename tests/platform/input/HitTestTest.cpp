@@ -95,8 +95,7 @@ TEST_F(HitTestTest, SortingLayerThenOrderThenHeightDecideWhichSpriteIsInFront)
     WorldBox("high", { 0, 0.5f, 0 });
     scene.EndAssembly();
 
-    EXPECT_EQ(HitNames({ 1000, 500 }),
-        (std::vector<std::string> { "high order", "low", "high", "rug on top order" }));
+    EXPECT_EQ(HitNames({ 1000, 500 }), (std::vector<std::string> { "high order", "low", "high", "rug on top order" }));
 }
 
 TEST_F(HitTestTest, RenderLayersOutsideTheCullingMaskAndPassThroughUiAreNotHit)

@@ -1,8 +1,8 @@
+#include "platform/input/PointerInput.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/input/InputAction.h"
-#include "platform/input/PointerInput.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
@@ -72,7 +72,11 @@ protected:
         return object;
     }
 
-    void Frame() { scene.Step(1.0f / 60); scene.FinishFrame(); }
+    void Frame()
+    {
+        scene.Step(1.0f / 60);
+        scene.FinishFrame();
+    }
 
     Scene scene;
     GameObject* canvasObject = nullptr;

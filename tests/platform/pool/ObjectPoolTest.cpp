@@ -1,7 +1,7 @@
+#include "platform/pool/ObjectPool.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
-#include "platform/pool/ObjectPool.h"
 
 #include <gtest/gtest.h>
 
@@ -102,9 +102,21 @@ TEST_F(PoolFixture, CallbacksMakeTakeAndReturnObjectsMadeElsewhere)
     std::vector<std::string> calls;
     ObjectPool pool(scene,
         ObjectPool::Callbacks {
-            .create = [this, &calls] { calls.push_back("create"); return scene.Instantiate(prefab, parent); },
-            .onTake = [&calls](GameObject* object) { calls.push_back("take " + object->name); object->SetActive(true); },
-            .onRelease = [&calls](GameObject* object) { calls.push_back("release " + object->name); object->SetActive(false); },
+            .create =
+                [this, &calls] {
+                    calls.push_back("create");
+                    return scene.Instantiate(prefab, parent);
+                },
+            .onTake =
+                [&calls](GameObject* object) {
+                    calls.push_back("take " + object->name);
+                    object->SetActive(true);
+                },
+            .onRelease =
+                [&calls](GameObject* object) {
+                    calls.push_back("release " + object->name);
+                    object->SetActive(false);
+                },
         },
         2, 2);
     // A pool maker may make its objects itself and give them in through release.

@@ -91,8 +91,8 @@ TEST(GridTest, CellsConvertToWorldCornersAndBackAroundAnOddOrigin)
     auto* tilemap = gridObject->CreateChild("Construction")->AddComponent<Tilemap>();
     scene.EndAssembly();
 
-    for (Vector3Int cell : { Vector3Int { 0, 0, 0 }, Vector3Int { 5, 3, 0 }, Vector3Int { -7, -2, 0 },
-             Vector3Int { 41, 17, 0 } }) {
+    for (Vector3Int cell :
+        { Vector3Int { 0, 0, 0 }, Vector3Int { 5, 3, 0 }, Vector3Int { -7, -2, 0 }, Vector3Int { 41, 17, 0 } }) {
         Vector3 corner = grid->CellToWorld(cell);
         EXPECT_EQ(grid->WorldToCell(corner), cell) << cell.x << "," << cell.y;
         EXPECT_EQ(tilemap->WorldToCell(tilemap->GetCellCenterWorld(cell)), cell);

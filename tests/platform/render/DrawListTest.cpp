@@ -1,6 +1,6 @@
+#include "platform/render/DrawList.h"
 #include "TempFolder.h"
 #include "platform/Log.h"
-#include "platform/render/DrawList.h"
 #include "platform/render/OpaqueArea.h"
 #include "platform/render/PictureCache.h"
 
@@ -126,7 +126,8 @@ protected:
             SDL_SetTextureColorMod(panel->Handle(), color.r, color.g, color.b);
             SDL_SetTextureAlphaMod(panel->Handle(), color.a);
             SDL_SetTextureBlendMode(panel->Handle(), SDL_BLENDMODE_BLEND);
-            SDL_RenderCopyExF(renderer, panel->Handle(), nullptr, &target, command.angleDegrees, nullptr, SDL_FLIP_NONE);
+            SDL_RenderCopyExF(renderer, panel->Handle(), nullptr, &target, command.angleDegrees, nullptr,
+                SDL_FLIP_NONE);
         }
     }
 

@@ -1,7 +1,7 @@
+#include "platform/render/SpriteRenderer.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/render/SpriteManifest.h"
-#include "platform/render/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,8 @@ namespace {
 TEST(SpriteRendererTest, MirroringFlipsThePictureAndItsPivotWhileScaleSizesIt)
 {
     SpriteManifest::LoadFromString(R"({"sofa": {"twemoji": "1f6cb", "size": [2, 1], "space": "world"},
-        "panel": {"twemoji": "1f6cb", "size": [300, 100], "space": "ui"}})", ".");
+        "panel": {"twemoji": "1f6cb", "size": [300, 100], "space": "ui"}})",
+        ".");
     Scene scene;
     scene.BeginAssembly();
     GameObject* parent = scene.CreateObject("slot");

@@ -77,7 +77,8 @@ TEST(TilemapRenderTest, MapsOnSeparateGridsMeetWithoutASeam)
     std::ofstream(folder + "/blue_tile.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#0000ff"/></svg>)";
     SpriteManifest::LoadFromString(R"({"red": {"svg": "red_tile.svg", "size": [0.5, 0.5], "space": "world"},
-        "blue": {"svg": "blue_tile.svg", "size": [0.5, 0.5], "space": "world"}})", folder);
+        "blue": {"svg": "blue_tile.svg", "size": [0.5, 0.5], "space": "world"}})",
+        folder);
     auto renderer = Renderer::CreateHeadless(640, 320);
     ASSERT_NE(renderer, nullptr);
 

@@ -89,10 +89,11 @@ TEST_F(ServicesFixture, AnalyticsAppendsOneJsonLinePerEventInTheDataFolder)
     AnalyticsConfig config {
         .appToken = "nyangjip2026",
         .eventTokens = { { "TrackRunEvent", "run001" }, { "TrackEnd", "end001" } },
-        .attributionChanged = [&attributions](const AnalyticsAttribution& attribution) {
-            ++attributions;
-            EXPECT_EQ(attribution.trackerName, "Organic");
-        },
+        .attributionChanged =
+            [&attributions](const AnalyticsAttribution& attribution) {
+                ++attributions;
+                EXPECT_EQ(attribution.trackerName, "Organic");
+            },
         .eventSucceeded = [&tracked](const AnalyticsResult& result) { tracked.push_back(*result.eventToken); },
     };
     AnalyticsService::TrackEvent("run001");
@@ -136,13 +137,15 @@ TEST_F(ServicesFixture, RewardedAdLoadsOnlyAfterInitialisationForAWellFormedUnit
     AdService::LoadRewardedAd(unit, onLoaded, onFailed);
     ASSERT_NE(loaded, nullptr);
     EXPECT_NE(loaded->ResponseInfo().find(unit), std::string::npos);
-    EXPECT_EQ(failures, (std::vector<std::string> { "the advertising service is not initialised",
-                            "the ad unit id nyangjip/12 is malformed" }));
+    EXPECT_EQ(failures,
+        (std::vector<std::string> { "the advertising service is not initialised",
+            "the ad unit id nyangjip/12 is malformed" }));
 
     int rewards = 0;
     int closes = 0;
     auto closedListener = loaded->onAdFullScreenContentClosed.AddListener([&closes] { ++closes; });
-    auto failedListener = loaded->onAdFullScreenContentFailed.AddListener([&failures](std::string error) { failures.push_back(error); });
+    auto failedListener = loaded->onAdFullScreenContentFailed.AddListener(
+        [&failures](std::string error) { failures.push_back(error); });
     loaded->Show([&rewards] { ++rewards; });
     loaded->Show([&rewards] { ++rewards; });
     EXPECT_EQ(rewards, 1);
@@ -154,7 +157,8 @@ TEST_F(ServicesFixture, SocialServiceHideCallbackTellsWhetherTheGameIsShown)
 {
     std::vector<bool> shown;
     bool initialised = false;
-    SocialService::Initialize("nyangjip-local", [&initialised] { initialised = SocialService::IsInitialized(); },
+    SocialService::Initialize(
+        "nyangjip-local", [&initialised] { initialised = SocialService::IsInitialized(); },
         [&shown](bool isGameShown) { shown.push_back(isGameShown); });
     EXPECT_TRUE(initialised);
     SocialService::ActivateApp();

@@ -1,6 +1,6 @@
+#include "platform/storage/FileStorage.h"
 #include "TempFolder.h"
 #include "platform/Log.h"
-#include "platform/storage/FileStorage.h"
 
 #include <gtest/gtest.h>
 

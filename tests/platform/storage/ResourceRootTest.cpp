@@ -1,5 +1,5 @@
-#include "TempFolder.h"
 #include "platform/storage/ResourceRoot.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 

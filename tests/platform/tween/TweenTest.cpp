@@ -1,8 +1,8 @@
+#include "platform/tween/Tween.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
-#include "platform/tween/Tween.h"
 
 #include <gtest/gtest.h>
 
@@ -139,8 +139,7 @@ TEST_F(TweenFixture, AnchoredJumpGoesThroughGetterAndSetter)
 {
     Vector2 anchored { 100, 200 };
     Tween::DoJump(
-        item, [&anchored] { return anchored; }, [&anchored](Vector2 value) { anchored = value; },
-        { 100, 350 }, 1, 1, 1)
+        item, [&anchored] { return anchored; }, [&anchored](Vector2 value) { anchored = value; }, { 100, 350 }, 1, 1, 1)
         .SetEase(Ease::Linear)
         .OnComplete([this] { ++completions; });
     Advance(2);

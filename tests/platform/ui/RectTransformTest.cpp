@@ -1,9 +1,9 @@
+#include "platform/ui/RectTransform.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -96,8 +96,8 @@ TEST_F(RectTransformTest, CanvasMatchesTheHeightSoWiderScreensGetMoreRoom)
     EXPECT_NEAR(right->ScreenRect().x, 2600, 0.01);
     Screen::Set(1280, 720);
     EXPECT_NEAR(canvas->ScaleFactor(), 720.0f / 1080, 1e-5);
-    ExpectRect(right->ScreenRect(), { 1280 - 100 * 720.0f / 1080, 360 - 50 * 720.0f / 1080, 100 * 720.0f / 1080,
-                                        100 * 720.0f / 1080 });
+    ExpectRect(right->ScreenRect(),
+        { 1280 - 100 * 720.0f / 1080, 360 - 50 * 720.0f / 1080, 100 * 720.0f / 1080, 100 * 720.0f / 1080 });
 }
 
 TEST(ImageGeometryTest, FillAndAspectFitShrinkTheDrawnBox)
