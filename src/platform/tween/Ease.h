@@ -7,13 +7,41 @@
 
 // Ease kinds of the tweens. The numbers are stored in content, so they never
 // change: Linear is 1, then each curve family in its In, Out, InOut forms.
-#define NYANGJIP_EASE(X)                                                                                               \
-    X(Unset, 0)                                                                                                        \
-    X(Linear, 1) X(InSine, 2) X(OutSine, 3) X(InOutSine, 4) X(InQuad, 5) X(OutQuad, 6) X(InOutQuad, 7) X(InCubic, 8)   \
-        X(OutCubic, 9) X(InOutCubic, 10) X(InQuart, 11) X(OutQuart, 12) X(InOutQuart, 13) X(InQuint, 14)               \
-            X(OutQuint, 15) X(InOutQuint, 16) X(InExpo, 17) X(OutExpo, 18) X(InOutExpo, 19) X(InCirc, 20)              \
-                X(OutCirc, 21) X(InOutCirc, 22) X(InElastic, 23) X(OutElastic, 24) X(InOutElastic, 25) X(InBack, 26)   \
-                    X(OutBack, 27) X(InOutBack, 28) X(InBounce, 29) X(OutBounce, 30) X(InOutBounce, 31)
+// clang-format off
+#define NYANGJIP_EASE(X) \
+    X(Unset, 0) \
+    X(Linear, 1) \
+    X(InSine, 2) \
+    X(OutSine, 3) \
+    X(InOutSine, 4) \
+    X(InQuad, 5) \
+    X(OutQuad, 6) \
+    X(InOutQuad, 7) \
+    X(InCubic, 8) \
+    X(OutCubic, 9) \
+    X(InOutCubic, 10) \
+    X(InQuart, 11) \
+    X(OutQuart, 12) \
+    X(InOutQuart, 13) \
+    X(InQuint, 14) \
+    X(OutQuint, 15) \
+    X(InOutQuint, 16) \
+    X(InExpo, 17) \
+    X(OutExpo, 18) \
+    X(InOutExpo, 19) \
+    X(InCirc, 20) \
+    X(OutCirc, 21) \
+    X(InOutCirc, 22) \
+    X(InElastic, 23) \
+    X(OutElastic, 24) \
+    X(InOutElastic, 25) \
+    X(InBack, 26) \
+    X(OutBack, 27) \
+    X(InOutBack, 28) \
+    X(InBounce, 29) \
+    X(OutBounce, 30) \
+    X(InOutBounce, 31)
+// clang-format on
 NYANGJIP_ENUM(Ease, NYANGJIP_EASE)
 
 // A tween whose ease is Unset uses this one.
