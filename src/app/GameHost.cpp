@@ -218,7 +218,7 @@ nlohmann::ordered_json GameHost::State() const
 double GameHost::GameSeconds()
 {
     // The clock sums float frames; microseconds hide the last bits of that sum.
-    return std::round(static_cast<double>(Time::time) * 1e6) / 1e6;
+    return std::round(Time::time * 1e6) / 1e6;
 }
 
 void GameHost::Pause()

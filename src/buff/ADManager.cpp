@@ -48,9 +48,9 @@ void ADManager::AutoClickStart(float duration)
 Sequence ADManager::CountDown(float duration)
 {
     currentTime = 0;
-    const float start = Time::time;
+    const double start = Time::time;
     while (currentTime >= 0) {
-        currentTime = duration - (Time::time - start);
+        currentTime = duration - static_cast<float>(Time::time - start);
         co_await NextFrame();
     }
     IsBuff = false;

@@ -1,6 +1,6 @@
 #include "platform/Time.h"
 
-float Time::time = 0;
+double Time::time = 0;
 float Time::deltaTime = 0;
 float Time::timeScale = 1;
 double Time::realtimeSinceStartup = 0;

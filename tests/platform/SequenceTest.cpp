@@ -86,6 +86,17 @@ TEST_F(SequenceTest, GameAndRealWaitsEndAfterTheirTime)
     EXPECT_EQ(recorder->marks, std::vector<std::string>({ "real", "game" }));
 }
 
+// Past 2^19 s a float clock no longer moves by a 1/60 s frame.
+TEST_F(SequenceTest, AOneSecondWaitTakesSixtyFramesAfterAWeekOfPlay)
+{
+    Time::time = 7 * 24 * 3600.0;
+    recorder->StartSequence(recorder->GameWait(1.0f));
+    RunFrames(59);
+    EXPECT_TRUE(recorder->marks.empty());
+    RunFrames(1);
+    EXPECT_EQ(recorder->marks, std::vector<std::string>({ "game" }));
+}
+
 TEST_F(SequenceTest, TimeScaleZeroFreezesOnlyGameTimeWaits)
 {
     Time::timeScale = 0;
