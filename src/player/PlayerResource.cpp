@@ -1,8 +1,10 @@
 #include "player/PlayerResource.h"
 
+#include "platform/SaturatingAdd.h"
+
 void PlayerResource::UpdateMoney(int amount)
 {
-    money += amount;
+    money = SaturatingAdd(money, amount);
     onMoneyChanged.Invoke();
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <ostream>
 #include <vector>
 
@@ -139,6 +140,42 @@ TEST(PlayerMoney, SpendingIsANegativeAddAndEveryChangeIsAnnounced)
     f.resource->UpdateMoney(-40);
     EXPECT_EQ(balances, std::vector<int>({ 15, -25 }));
 }
+
+struct MoneyCase {
+    const char* name;
+    int balance;
+    int change;
+    int expected;
+};
+
+void PrintTo(const MoneyCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class MoneyLimitTest : public testing::TestWithParam<MoneyCase> { };
+
+// A wrapped balance would be saved, so the sum stops at the int limits.
+TEST_P(MoneyLimitTest, TheBalanceStopsAtTheIntLimitsInsteadOfWrapping)
+{
+    const MoneyCase& c = GetParam();
+    PlayerFixture f;
+    f.resource->money = c.balance;
+    int events = 0;
+    auto moneyListener = f.resource->onMoneyChanged.AddListener([&] { ++events; });
+
+    f.resource->UpdateMoney(c.change);
+
+    EXPECT_EQ(f.resource->money, c.expected);
+    EXPECT_EQ(events, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayerMoney, MoneyLimitTest,
+    testing::Values(MoneyCase { "CoinAtTheTop", INT_MAX, 18, INT_MAX },
+        MoneyCase { "CoinJustBelowTheTop", INT_MAX - 5, 18, INT_MAX },
+        MoneyCase { "SpendingAtTheBottom", INT_MIN + 5, -40, INT_MIN },
+        MoneyCase { "SpendingFromTheTopStillSpends", INT_MAX, -40, INT_MAX - 40 }),
+    [](const testing::TestParamInfo<MoneyCase>& info) { return info.param.name; });
 
 struct LevelRewardFixture : PlayerFixture {
     LevelRewardAccepter* accepter = nullptr;
