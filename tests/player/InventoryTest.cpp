@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -111,6 +112,41 @@ INSTANTIATE_TEST_SUITE_P(Inventory, InventorySpendTest,
     testing::Values(SpendCase { "SomeOfThem", 5, 2, 3, true }, SpendCase { "ExactlyAll", 5, 5, 0, false },
         SpendCase { "MoreThanHeld", 2, 5, 0, false }),
     [](const testing::TestParamInfo<SpendCase>& info) { return info.param.name; });
+
+struct LimitCase {
+    const char* name;
+    int held;
+    int added;
+    int expectedCount;
+};
+
+void PrintTo(const LimitCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class InventoryLimitTest : public testing::TestWithParam<LimitCase> { };
+
+// A wrapped amount would drop the entry as spent and be saved, so it stops at the top.
+TEST_P(InventoryLimitTest, AddingNearTheIntLimitStopsThereAndKeepsTheEntry)
+{
+    const LimitCase& c = GetParam();
+    PlayerFixture f;
+    const ItemSO* wood = f.Item(ItemType::Wood);
+    f.inventory->PutItemInInventory(wood, c.held);
+
+    f.inventory->PutItemInInventory(wood, c.added);
+
+    EXPECT_EQ(f.inventory->GetNumberOfItem(wood), c.expectedCount);
+    ASSERT_EQ(f.inventory->inventoryItems.size(), 1u);
+    EXPECT_EQ(f.inventory->inventoryItems[0]->amount, c.expectedCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inventory, InventoryLimitTest,
+    testing::Values(LimitCase { "OneMoreAtTheTop", INT_MAX, 1, INT_MAX },
+        LimitCase { "ManyMoreJustBelowTheTop", INT_MAX - 3, 1000, INT_MAX },
+        LimitCase { "ExactlyToTheTop", INT_MAX - 3, 3, INT_MAX }),
+    [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
 
 TEST(Inventory, SpendingAnItemNotHeldAddsNothingButStillRecountsDeliveries)
 {

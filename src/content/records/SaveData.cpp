@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/SaturatingAdd.h"
+
 void CraftTableState::Initialize(CraftTableType type, bool isActivated)
 {
     craftType = type;
@@ -19,7 +21,7 @@ InventoryItem::InventoryItem(ItemType type, InventoryCategory category, int32_t 
 
 void InventoryItem::UpdateAmount(int32_t change)
 {
-    amount += change;
+    amount = SaturatingAdd(amount, change);
 }
 
 PlayerQuestState::PlayerQuestState(int32_t id, const Quest* quest)
