@@ -5,6 +5,7 @@
 
 #include "platform/Log.h"
 #include "platform/ReferenceCheck.h"
+#include "platform/SaturatingAdd.h"
 #include "player/Inventory.h"
 #include "player/Player.h"
 
@@ -170,7 +171,7 @@ void PlayerQuestTracker::CheckInventory(const std::vector<std::shared_ptr<Player
 // Progress is not capped at the required amount.
 void PlayerQuestTracker::AmountQuestUpdate(const std::shared_ptr<PlayerQuestState>& target, int amount)
 {
-    target->currentAmount += amount;
+    target->currentAmount = SaturatingAdd(target->currentAmount, amount);
     QuestIsCompletedAmount(target);
 }
 

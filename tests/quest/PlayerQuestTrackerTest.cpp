@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <ostream>
 #include <vector>
@@ -119,6 +120,45 @@ INSTANTIATE_TEST_SUITE_P(PlayerQuestTracker, QuestReportTest,
         ReportCase { "ActiveWorkBenchNeverCounts", QuestBehavior::ActiveWorkBench, true, 1, {} },
         ReportCase { "AnotherItemMovesNothing", QuestBehavior::Craft, false, 1, {} }),
     [](const testing::TestParamInfo<ReportCase>& info) { return info.param.name; });
+
+struct CountLimitCase {
+    const char* name;
+    QuestBehavior behavior;
+    int start;
+    int reported;
+};
+
+void PrintTo(const CountLimitCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class QuestCountLimitTest : public testing::TestWithParam<CountLimitCase> { };
+
+// A wrapped count would turn a completed quest back into an open one and be saved.
+TEST_P(QuestCountLimitTest, ACountNearTheIntLimitStopsThereAndStaysCompleted)
+{
+    const CountLimitCase& c = GetParam();
+    QuestFixture f;
+    f.set.quests = { MakeQuest(1, QuestType::Main, c.behavior, f.wood, INT_MAX) };
+    f.Start();
+    f.Running(1)->currentAmount = c.start;
+
+    if (c.behavior == QuestBehavior::Clean)
+        f.questTracker->CheckQuestClean(c.behavior);
+    else
+        f.questTracker->CheckQuestByBehavior(c.behavior, f.wood, c.reported);
+
+    EXPECT_EQ(f.Running(1)->currentAmount, INT_MAX);
+    EXPECT_TRUE(f.Running(1)->IsCompleted);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayerQuestTracker, QuestCountLimitTest,
+    testing::Values(CountLimitCase { "ObtainAtTheTop", QuestBehavior::Obtain, INT_MAX, 3 },
+        CountLimitCase { "ObtainJustBelowTheTop", QuestBehavior::Obtain, INT_MAX - 1, 1000 },
+        CountLimitCase { "CraftAtTheTop", QuestBehavior::Craft, INT_MAX, 1 },
+        CountLimitCase { "CleanAtTheTop", QuestBehavior::Clean, INT_MAX, 1 }),
+    [](const testing::TestParamInfo<CountLimitCase>& info) { return info.param.name; });
 
 TEST(PlayerQuestTracker, StartingASetSortsQuestsAndStartsDeliveriesAtTheHeldCount)
 {
