@@ -6,6 +6,7 @@
 #include "content/LevelExpTable.h"
 #include "platform/Log.h"
 #include "platform/ReferenceCheck.h"
+#include "platform/SaturatingAdd.h"
 #include "state/GameManager.h"
 
 Player* Player::Instance = nullptr;
@@ -51,7 +52,7 @@ void Player::UpdateExp(int amount)
     }
     if (level >= settings->MAX_LEVEL)
         return;
-    exp += amount;
+    exp = SaturatingAdd(exp, amount);
     OnExpChanged.Invoke();
 }
 
@@ -75,7 +76,7 @@ void Player::CheckCanLevelUp()
 // by one step unless the next threshold is zero or less.
 void Player::LevelUp()
 {
-    level += 1;
+    level = SaturatingAdd(level, 1);
     exp = 0;
     OnExpChanged.Invoke();
     OnLevelUp.Invoke();

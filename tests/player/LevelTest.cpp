@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Player, ExpGainTest,
         ExpCase { "OverThresholdLosesTheRest", 2, 90, 30, 3, 0, 2, 1 },
         ExpCase { "HugeGainIsStillOneStep", 1, 0, 1000, 2, 0, 2, 1 },
         ExpCase { "SeventhToEighth", 7, 99, 1, 8, 0, 2, 1 },
-        ExpCase { "AtMaxLevelNothingHappens", 8, 40, 30, 8, 40, 0, 0 }),
+        ExpCase { "AtMaxLevelNothingHappens", 8, 40, 30, 8, 40, 0, 0 },
+        ExpCase { "NearTheIntLimitStillLevelsUp", 2, INT_MAX - 10, 100, 3, 0, 2, 1 }),
     [](const testing::TestParamInfo<ExpCase>& info) { return info.param.name; });
 
 TEST(PlayerLevel, ZeroThresholdOfTheNextLevelLetsOneGainClimbTwoSteps)
