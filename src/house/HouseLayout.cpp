@@ -69,6 +69,12 @@ SlotLayout ReadSlot(const ContentFile& file, const nlohmann::json& value, const 
     slot.currentState = entry.Enum<FurnitureState>("currentState");
     slot.originState = entry.Enum<FurnitureState>("originState");
     slot.trashCost = entry.Int("trashCost", 0);
+    // A price below one would let cleaning cost nothing or pay the player.
+    if (slot.originState == FurnitureState::Trash && slot.trashCost < 1)
+        entry.Fail("trashCost",
+            "a slot that opens as Trash needs a price of at least 1, found " + std::to_string(slot.trashCost));
+    if (slot.trashCost < 0)
+        entry.Fail("trashCost", "must not be negative, found " + std::to_string(slot.trashCost));
     std::string builder = entry.String("builder");
     if (builder == "Floor") {
         slot.builder = BuilderKind::Floor;
@@ -98,6 +104,8 @@ SetLayout ReadSet(const ContentFile& file, const nlohmann::json& value, const st
     if (!content.questSetTable.Get(set.setQuest))
         entry.Fail("setQuest", "no such quest set in quests.json");
     const auto& slots = entry.Array("furnitures");
+    if (slots.empty())
+        entry.Fail("furnitures", "a set needs at least one furniture slot");
     std::set<int> ids;
     for (size_t index = 0; index < slots.size(); ++index) {
         std::string slotLabel = label + ".furnitures[" + std::to_string(index) + "]";
@@ -126,7 +134,12 @@ RoomLayout ReadRoom(const ContentFile& file, const nlohmann::json& value, const 
         room.lockCoverAt = CellField(cover, "at");
         room.lockCoverSprite = cover.String("sprite");
     }
+    // A save restores into, and writes back, only the rooms, sets and slots these
+    // lists build: an empty list would leave the saved progress nowhere to go, and
+    // the next save would write the empty list over it.
     const auto& sets = entry.Array("sets");
+    if (sets.empty())
+        entry.Fail("sets", "a room needs at least one set");
     std::set<int> numbers;
     for (size_t index = 0; index < sets.size(); ++index) {
         std::string setLabel = label + ".sets[" + std::to_string(index) + "]";
@@ -187,6 +200,8 @@ HouseLayout LoadHouseLayout(const std::string& contentDir, const ContentDatabase
     layout.corridorWallSprite = corridor.String("wallSprite");
     layout.corridorFloorSprite = corridor.String("floorSprite");
     const auto& rooms = file.List("rooms");
+    if (rooms.empty())
+        root.Fail("rooms", "the house needs at least one room");
     for (size_t index = 0; index < rooms.size(); ++index) {
         std::string label = ContentEntry::LabelOf(rooms[index], "rooms", index, "roomType");
         layout.rooms.push_back(ReadRoom(file, rooms[index], label, content));

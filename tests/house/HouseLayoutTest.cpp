@@ -10,7 +10,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -54,11 +58,33 @@ TEST(HouseLayoutTest, TheRealHouseHoldsEverySetOfThePlanAndItsTileMaps)
     EXPECT_EQ(layout.inactive.At({ 28, 0, 0 }), TileType::Inactive);
 }
 
+// The real house with the first find replaced, or, where a text edit cannot
+// reach, with edit applied to the parsed file.
 struct BrokenHouse {
     std::string find;
     std::string replace;
     std::string expected;
+    std::function<void(nlohmann::json&)> edit;
 };
+
+void PrintTo(const BrokenHouse& broken, std::ostream* out)
+{
+    *out << broken.expected;
+}
+
+std::string Broken(const BrokenHouse& broken)
+{
+    std::string text = ReadText(ResourceRoot::File("content/house.json"));
+    if (broken.edit) {
+        nlohmann::json root = nlohmann::json::parse(text);
+        broken.edit(root);
+        return root.dump(2);
+    }
+    size_t at = text.find(broken.find);
+    if (at == std::string::npos)
+        throw std::runtime_error("the real house has no " + broken.find);
+    return text.replace(at, broken.find.size(), broken.replace);
+}
 
 class HouseLayoutBrokenTest : public testing::TestWithParam<BrokenHouse> { };
 
@@ -66,11 +92,7 @@ TEST_P(HouseLayoutBrokenTest, NamesTheFileTheEntryAndTheField)
 {
     const BrokenHouse& broken = GetParam();
     TempFolder folder("house-layout");
-    std::string text = ReadText(ResourceRoot::File("content/house.json"));
-    size_t at = text.find(broken.find);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, broken.find.size(), broken.replace);
-    std::ofstream(folder.File("house.json")) << text;
+    std::ofstream(folder.File("house.json")) << Broken(broken);
 
     try {
         LoadHouseLayout(folder.Path().string(), RealContent());
@@ -88,6 +110,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, HouseLayoutBrokenTest,
         BrokenHouse { "\"currentState\": \"Trash\"", "\"currentState\": \"Dirty\"", "field \"currentState\"" },
         BrokenHouse { "\"Quest_Room_2\"", "\"Quest_Room_9\"", "field \"setQuest\"" },
         BrokenHouse { "\"id\": 1", "\"id\": 0", "duplicate slot id" },
-        BrokenHouse { "\"builder\": \"Floor\"", "\"builder\": \"Roof\"", "field \"builder\"" }));
+        BrokenHouse { "\"builder\": \"Floor\"", "\"builder\": \"Roof\"", "field \"builder\"" },
+        BrokenHouse { "", "", "the house, field \"rooms\": the house needs at least one room",
+            [](nlohmann::json& root) { root["rooms"] = nlohmann::json::array(); } },
+        BrokenHouse { "", "", "(rooms[1]), field \"sets\": a room needs at least one set",
+            [](nlohmann::json& root) { root["rooms"][1]["sets"] = nlohmann::json::array(); } },
+        BrokenHouse { "", "", "sets[2], field \"furnitures\": a set needs at least one furniture slot",
+            [](nlohmann::json& root) { root["rooms"][0]["sets"][2]["furnitures"] = nlohmann::json::array(); } },
+        BrokenHouse { "\"trashCost\": 10", "\"trashCost\": -10",
+            "field \"trashCost\": a slot that opens as Trash needs a price of at least 1, found -10" },
+        BrokenHouse { "\"trashCost\": 20", "\"trashCost\": 0",
+            "field \"trashCost\": a slot that opens as Trash needs a price of at least 1, found 0" }));
 
 }
