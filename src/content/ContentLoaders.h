@@ -73,5 +73,12 @@ std::vector<const RecipeSO*> RecipeList(const ContentEntry& entry, std::string_v
 // A number that must be at least minimum.
 int32_t IntAtLeast(const ContentEntry& entry, std::string_view field, int32_t minimum);
 int32_t IntAtLeast(const ContentEntry& entry, std::string_view field, int32_t minimum, int32_t fallback);
+// The largest amount of coins or items content may give at once. Money and
+// amounts are 32-bit sums: a million is 500 times the largest value the balance
+// uses and still leaves over two thousand of the largest gifts before a sum
+// could pass 2147483647.
+constexpr int32_t maxContentAmount = 1'000'000;
+// A number from minimum to maximum.
+int32_t IntWithin(const ContentEntry& entry, std::string_view field, int32_t minimum, int32_t maximum);
 // A list of {"itemSO": name, "amount": n} objects.
 std::vector<Reward_Item> RewardItems(const ContentEntry& entry, std::string_view field, const ContentDatabase& content);

@@ -27,13 +27,19 @@ ItemSO ReadItem(const ContentEntry& entry)
     item.itemCategory = entry.Enum<ItemCategory>("itemCategory");
     item.inventoryCartegory = entry.Enum<InventoryCategory>("inventoryCartegory");
     item.supplierType = entry.Enum<Supplier>("supplierType");
-    item.amount = entry.Int("amount", 0);
+    item.amount = entry.Has("amount") ? IntWithin(entry, "amount", 0, maxContentAmount) : 0;
     item.sprites = entry.Strings("sprites");
-    for (const auto& element : entry.OptionalArray("amounts")) {
-        if (!element.is_number_integer()) {
-            entry.Fail("amounts", "expected an array of whole numbers, found " + JsonKind(element) + " in it");
+    const auto& amounts = entry.OptionalArray("amounts");
+    for (size_t i = 0; i < amounts.size(); ++i) {
+        if (!amounts[i].is_number_integer()) {
+            entry.Fail("amounts", "expected an array of whole numbers, found " + JsonKind(amounts[i]) + " in it");
         }
-        item.amounts.push_back(element.get<int32_t>());
+        const auto amount = amounts[i].get<int64_t>();
+        if (amount < 0 || amount > maxContentAmount) {
+            entry.Fail("amounts[" + std::to_string(i) + "]",
+                "must be from 0 to " + std::to_string(maxContentAmount) + ", found " + std::to_string(amount));
+        }
+        item.amounts.push_back(static_cast<int32_t>(amount));
     }
     CheckDropPictures(entry, item);
     item.placeable = entry.Bool("placeable", false);
@@ -125,6 +131,15 @@ int32_t IntAtLeast(const ContentEntry& entry, std::string_view field, int32_t mi
     return entry.Has(field) ? IntAtLeast(entry, field, minimum) : fallback;
 }
 
+int32_t IntWithin(const ContentEntry& entry, std::string_view field, int32_t minimum, int32_t maximum)
+{
+    const int32_t number = IntAtLeast(entry, field, minimum);
+    if (number > maximum) {
+        entry.Fail(field, "must be at most " + std::to_string(maximum) + ", found " + std::to_string(number));
+    }
+    return number;
+}
+
 std::vector<Reward_Item> RewardItems(const ContentEntry& entry, std::string_view field, const ContentDatabase& content)
 {
     std::vector<Reward_Item> rewards;
@@ -132,7 +147,7 @@ std::vector<Reward_Item> RewardItems(const ContentEntry& entry, std::string_view
     for (size_t i = 0; i < list.size(); ++i) {
         const ContentEntry reward(entry.File(), list[i],
             entry.Label() + ", " + std::string(field) + "[" + std::to_string(i) + "]");
-        rewards.push_back({ &ItemField(reward, "itemSO", content), IntAtLeast(reward, "amount", 1) });
+        rewards.push_back({ &ItemField(reward, "itemSO", content), IntWithin(reward, "amount", 1, maxContentAmount) });
         reward.RejectUnknownFields();
     }
     return rewards;

@@ -213,6 +213,11 @@ void LoadStoreFamily(const std::string& dir, ContentDatabase& content)
 {
     const ContentFile file(dir, "store.json");
     const auto& list = file.List("rows");
+    // A save restores into, and writes back, only the rows built from this list;
+    // with no row the next save would write an empty list over the saved ones.
+    if (list.empty()) {
+        file.Fail("the file", "rows", "the store needs at least one row");
+    }
     UniqueKeys<ItemType> items("rows");
     for (size_t i = 0; i < list.size(); ++i) {
         const ContentEntry entry(file, list[i], ContentEntry::LabelOf(list[i], "rows", i, "itemSO"));

@@ -1,4 +1,5 @@
 #include "content/ContentLoaders.h"
+#include "content/FirstMatch.h"
 
 namespace {
 
@@ -83,6 +84,24 @@ QuestSet ReadQuestSet(const ContentEntry& entry, const ContentDatabase& content)
     return set;
 }
 
+// Each level asks more experience than the one below it, as the sets grow; a
+// threshold that does not rise is a slip in the table (a dropped digit would let
+// a whole set's level pass after a quest or two).
+void RejectFallingThresholds(const ContentFile& file, const nlohmann::json& list, const LevelExpTable& table)
+{
+    for (size_t i = 0; i < table.Table.size(); ++i) {
+        const LevelExpAndReward& row = table.Table[i];
+        const LevelExpAndReward* below = FirstMatch(table.Table,
+            [&row](const LevelExpAndReward& other) { return other.Level == row.Level - 1; });
+        if (below && row.exp <= below->exp) {
+            ContentEntry(file, list[i], ContentEntry::LabelOf(list[i], "levels", i, "Level"))
+                .Fail("exp",
+                    "must be more than level " + std::to_string(below->Level) + "'s " + std::to_string(below->exp)
+                        + ", found " + std::to_string(row.exp));
+        }
+    }
+}
+
 void LoadQuestSets(const ContentFile& file, ContentDatabase& content)
 {
     const auto& list = file.List("questSets");
@@ -130,6 +149,7 @@ void LoadLevelFamily(const std::string& dir, ContentDatabase& content)
             file.Fail("levels", "Level", "no row for level " + std::to_string(level));
         }
     }
+    RejectFallingThresholds(file, list, content.levelExpTable);
 }
 
 void LoadRoomRewardFamily(const std::string& dir, ContentDatabase& content)

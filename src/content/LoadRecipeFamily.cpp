@@ -1,5 +1,7 @@
 #include "content/ContentLoaders.h"
 
+#include <set>
+
 namespace {
 
 std::vector<RecipeIngredient> ReadIngredients(const ContentEntry& recipe, const ContentDatabase& content)
@@ -35,6 +37,45 @@ RecipeSO ReadRecipe(const ContentEntry& entry, const ContentDatabase& content)
     return recipe;
 }
 
+// Whether recipe needs product through its ingredients' recipes; path collects
+// the ingredients on the way. Each item is followed once, so other cycles end.
+bool Needs(const RecipeSO& recipe, ItemType product, const ContentDatabase& content, std::set<ItemType>& followed,
+    std::string& path)
+{
+    for (const RecipeIngredient& ingredient : recipe.recipeIngredients) {
+        const ItemType type = ingredient.requestItem->itemType;
+        if (!followed.insert(type).second) {
+            continue;
+        }
+        const std::string before = path;
+        path += " -> " + std::string(EnumToName(type));
+        if (type == product) {
+            return true;
+        }
+        const RecipeSO* next = content.recipeTable.Get(type);
+        if (next && Needs(*next, product, content, followed, path)) {
+            return true;
+        }
+        path = before;
+    }
+    return false;
+}
+
+// A recipe that needs its own product, directly or through other recipes, can
+// never be made the first time.
+void RejectRecipeCycles(const ContentFile& file, const nlohmann::json& list, const ContentDatabase& content)
+{
+    for (size_t i = 0; i < content.recipeAssets.size(); ++i) {
+        const RecipeSO& recipe = content.recipeAssets[i];
+        std::set<ItemType> followed;
+        std::string path(EnumToName(recipe.ItemSo->itemType));
+        if (Needs(recipe, recipe.ItemSo->itemType, content, followed, path)) {
+            ContentEntry(file, list[i], ContentEntry::LabelOf(list[i], "recipes", i, "ItemSo"))
+                .Fail("recipeIngredients", "the recipe needs itself: " + path);
+        }
+    }
+}
+
 void LoadRecipes(const ContentFile& file, ContentDatabase& content)
 {
     const auto& list = file.List("recipes");
@@ -47,6 +88,7 @@ void LoadRecipes(const ContentFile& file, ContentDatabase& content)
         content.recipeAssets.push_back(std::move(recipe));
         content.recipeTable.recipes.push_back(&content.recipeAssets.back());
     }
+    RejectRecipeCycles(file, list, content);
     // The item info panel offers crafting for these, so each needs its recipe.
     for (const ItemSO& item : content.items) {
         if (item.supplierType == Supplier::Craft && !content.recipeTable.Get(item.itemType)) {

@@ -153,6 +153,52 @@ const BrokenContent brokenContents[] = {
     { "SoundKeyWithoutSound",
         [](const ContentCopy& c) { c.Edit("sounds.json", [](json& root) { root["sfx"].erase(3); }); },
         { "sounds.json: sfx, field \"audioClipEnum\": no entry for AudioClipEnum FARM_OPEN_SFX" } },
+    { "StoreWithoutRows",
+        [](const ContentCopy& c) { c.Edit("store.json", [](json& root) { root["rows"] = json::array(); }); },
+        { "store.json: the file, field \"rows\": the store needs at least one row" } },
+    { "NegativeCoinAmount",
+        [](const ContentCopy& c) {
+            c.Edit("items.json", [](json& root) { Named(root["items"], "itemType", "Coin")["amount"] = -10; });
+        },
+        { "items.json: entry \"Coin\" (items[", "field \"amount\": must be at least 0, found -10" } },
+    { "AbsurdCoinAmount",
+        [](const ContentCopy& c) {
+            c.Edit("items.json", [](json& root) { Named(root["items"], "itemType", "Coin")["amount"] = 2147483647; });
+        },
+        { "items.json: entry \"Coin\" (items[", "field \"amount\": must be at most 1000000, found 2147483647" } },
+    { "AbsurdLargerCoinAmount",
+        [](const ContentCopy& c) {
+            c.Edit("items.json", [](json& root) { Named(root["items"], "itemType", "Coin")["amounts"][2] = 1000001; });
+        },
+        { "items.json: entry \"Coin\" (items[", "field \"amounts[2]\": must be from 0 to 1000000, found 1000001" } },
+    { "AbsurdRewardAmount",
+        [](const ContentCopy& c) {
+            c.Edit("levels.json", [](json& root) { root["levels"][1]["levelReward_Items"][0]["amount"] = 2147483647; });
+        },
+        { "levels.json: entry 2 (levels[1]), levelReward_Items[0]",
+            "field \"amount\": must be at most 1000000, found 2147483647" } },
+    { "RecipeNeedsItself",
+        [](const ContentCopy& c) {
+            c.Edit("recipes.json", [](json& root) {
+                Named(root["recipes"], "ItemSo", "Board")["recipeIngredients"][0]["requestItem"] = "Board";
+            });
+        },
+        { "recipes.json: entry \"Board\" (recipes[",
+            "field \"recipeIngredients\": the recipe needs itself: Board -> Board" } },
+    { "RecipeCycle",
+        [](const ContentCopy& c) {
+            c.Edit("recipes.json", [](json& root) {
+                Named(root["recipes"], "ItemSo", "Stick")["recipeIngredients"][0]["requestItem"] = "Paper";
+            });
+        },
+        { "recipes.json: entry \"Stick\" (recipes[",
+            "field \"recipeIngredients\": the recipe needs itself: Stick -> Paper -> Stick" } },
+    { "FallingLevelThreshold",
+        [](const ContentCopy& c) { c.Edit("levels.json", [](json& root) { root["levels"][3]["exp"] = 250; }); },
+        { "levels.json: entry 4 (levels[3]), field \"exp\": must be more than level 3's 280, found 250" } },
+    { "FlatLevelThreshold",
+        [](const ContentCopy& c) { c.Edit("levels.json", [](json& root) { root["levels"][3]["exp"] = 280; }); },
+        { "levels.json: entry 4 (levels[3]), field \"exp\": must be more than level 3's 280, found 280" } },
 };
 
 INSTANTIATE_TEST_SUITE_P(Content, ContentValidation, testing::ValuesIn(brokenContents),
