@@ -117,6 +117,10 @@ void DataManager::LoadData()
 // Nothing has been handed out when parsing fails, so the new game starts clean.
 bool DataManager::ApplyFile(const std::string& text)
 {
+    if (NestsDeeperThan(text, MaxSaveNesting)) {
+        KeepBrokenSave("unreadable (nested deeper than " + std::to_string(MaxSaveNesting) + " levels)");
+        return false;
+    }
     try {
         saveData = ParseSaveData(text);
     } catch (const nlohmann::json::exception& error) {

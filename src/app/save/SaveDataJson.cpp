@@ -324,3 +324,28 @@ SaveData ParseSaveData(std::string_view text)
     ReadRecord(SaveJson::parse(text), record);
     return record;
 }
+
+bool NestsDeeperThan(std::string_view text, int levels)
+{
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"')
+            inString = true;
+        else if ((c == '{' || c == '[') && ++depth > levels)
+            return true;
+        else if ((c == '}' || c == ']') && depth > 0)
+            --depth;
+    }
+    return false;
+}

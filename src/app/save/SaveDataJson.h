@@ -21,3 +21,13 @@ std::string SerializeSaveData(const SaveData& record);
 // that number. Throws nlohmann::json::exception when the text is not JSON, a
 // record is not an object, or a value has the wrong JSON type.
 SaveData ParseSaveData(std::string_view text);
+
+// The deepest real save is seven levels (the root, roomStates, a room, its
+// setStates, a set, its challengeFurnitureStates, a slot); 64 leaves room for
+// the records to grow, while a damaged or hostile file nested far deeper is
+// refused before parsing instead of being built into a tree of that depth.
+constexpr int MaxSaveNesting = 64;
+
+// True when objects and arrays, counted outside strings, open more than
+// levels deep. Cheap enough to run over the whole file before parsing.
+bool NestsDeeperThan(std::string_view text, int levels);

@@ -276,6 +276,24 @@ TEST_F(DataManagerTest, ABrokenSaveIsKeptAsideAndANewGameStarts)
     }
 }
 
+// A file nested a million levels deep under a key the record lacks was
+// loaded as a save of defaults and written over at the first pause.
+TEST_F(DataManagerTest, ASaveNestedTooDeepIsKeptAsideAndANewGameStarts)
+{
+    const int levels = 1000000;
+    std::string deep;
+    for (int level = 0; level < levels; ++level)
+        deep += "{\"a\":";
+    deep += "1" + std::string(levels, '}');
+    WriteFile(SavePath(), deep);
+    StateWorld& game = NewWorld();
+    game.Start();
+
+    EXPECT_TRUE(Log::Contains("save ~ unreadable (nested deeper than 64 levels), kept as "));
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
+    EXPECT_EQ(game.player->playerFurnitures.size(), 2u) << "the new game placed the cat and the girl";
+}
+
 TEST_F(DataManagerTest, TheSavedGemNeverChanges)
 {
     SaveData record;

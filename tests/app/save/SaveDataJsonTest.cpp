@@ -170,4 +170,18 @@ TEST(SaveDataJsonTest, TextThatIsNotASaveRecordIsRejected)
         EXPECT_THROW(ParseSaveData(text), nlohmann::json::exception) << text;
 }
 
+// Brackets count only outside strings, and an escaped quote does not end one.
+TEST(SaveDataJsonTest, NestingIsCountedOutsideStrings)
+{
+    struct Case {
+        const char* text;
+        int levels;
+        bool deeper;
+    };
+    const std::vector<Case> cases { { "[[]]", 2, false }, { "[[]]", 1, true }, { "[[],[],{}]", 2, false },
+        { R"({"a":"[[[[\"[[[{{"})", 1, false }, { R"(["\\",[[]]])", 2, true }, { "]]]][[", 1, true } };
+    for (const Case& c : cases)
+        EXPECT_EQ(NestsDeeperThan(c.text, c.levels), c.deeper) << c.text << " within " << c.levels;
+}
+
 } // namespace
