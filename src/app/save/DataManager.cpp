@@ -100,6 +100,14 @@ bool DataManager::IsNewPlayer() const
 
 void DataManager::LoadData()
 {
+    // Opening a FIFO or a device waits for a writer that may never come, and
+    // a folder has no text: all are unreadable. Renaming never opens them, so
+    // they are kept aside like any broken save and the next save writes a
+    // regular file in their place.
+    if (!FileStorage::IsRegularFile(path)) {
+        KeepBrokenSave("not a regular file");
+        return;
+    }
     const std::optional<std::string> text = FileStorage::ReadAllText(path);
     if (!text) {
         KeepBrokenSave("unreadable");

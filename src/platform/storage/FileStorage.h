@@ -17,6 +17,8 @@ public:
     static bool ReplaceAtomically(const std::string& path, std::string_view text);
 
     static bool Exists(const std::string& path);
+    // Follows links; false for a FIFO, a folder, a device or a missing path.
+    static bool IsRegularFile(const std::string& path);
     static bool Move(const std::string& from, const std::string& to);
     static bool Remove(const std::string& path);
     static bool CreateFolder(const std::string& path);

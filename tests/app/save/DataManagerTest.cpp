@@ -1,7 +1,14 @@
 #include "StateWorld.h"
 
+#include <chrono>
 #include <fstream>
+#include <future>
 #include <sstream>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/storage/FileStorage.h"
 
@@ -292,6 +299,37 @@ TEST_F(DataManagerTest, ASaveNestedTooDeepIsKeptAsideAndANewGameStarts)
     EXPECT_TRUE(Log::Contains("save ~ unreadable (nested deeper than 64 levels), kept as "));
     EXPECT_FALSE(std::filesystem::exists(SavePath()));
     EXPECT_EQ(game.player->playerFurnitures.size(), 2u) << "the new game placed the cat and the girl";
+}
+
+// Opening a FIFO for reading waited for a writer forever. The load runs on a
+// thread; if it has not returned in time the test opens the FIFO's writing
+// end itself, which lets the reader go on, so the test never hangs.
+TEST_F(DataManagerTest, ASaveThatIsNotARegularFileIsKeptAsideWithoutBlocking)
+{
+    ASSERT_EQ(::mkfifo(SavePath().c_str(), 0600), 0);
+    StateWorld& game = NewWorld();
+    std::packaged_task<void()> start([&game] { game.Start(); });
+    std::future<void> started = start.get_future();
+    std::thread loader(std::move(start));
+    const bool returned = started.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    if (!returned) {
+        const int writer = ::open(SavePath().c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+    }
+    loader.join();
+    ASSERT_TRUE(returned) << "the start blocked on the FIFO";
+
+    EXPECT_TRUE(Log::Contains("save ~ not a regular file, kept as "));
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
+    Application::NotifyPause();
+    EXPECT_TRUE(std::filesystem::is_regular_file(SavePath())) << "saving works again";
+
+    std::filesystem::remove(SavePath());
+    std::filesystem::create_directory(SavePath());
+    Log::Clear();
+    NewWorld().Start();
+    EXPECT_TRUE(Log::Contains("save ~ not a regular file, kept as ")) << "a folder";
 }
 
 TEST_F(DataManagerTest, TheSavedGemNeverChanges)
