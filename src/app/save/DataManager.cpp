@@ -108,6 +108,12 @@ void DataManager::LoadData()
         KeepBrokenSave("not a regular file");
         return;
     }
+    if (!FileStorage::IsReadable(path)) {
+        Log::Write("save ~ no permission to read " + path + "; starting a new game that is not saved over it");
+        saveLocked = true;
+        CreateNewPlayerData();
+        return;
+    }
     const std::optional<std::string> text = FileStorage::ReadAllText(path);
     if (!text) {
         KeepBrokenSave("unreadable");
@@ -160,6 +166,10 @@ void DataManager::SaveData()
 {
     if (!HasStarted()) {
         Log::Write("save ~ skipped: the game has not started yet");
+        return;
+    }
+    if (saveLocked) {
+        Log::Write("save ~ skipped: the save could not be read, so it is not written over");
         return;
     }
     GatherSaveData(saveData);

@@ -39,6 +39,9 @@ public:
     StageManager* stageManager = nullptr;
     // The data folder followed by "/save".
     std::string path;
+    // Set when the save exists but we may not read it: it is probably fine,
+    // so this session never writes its new game over it.
+    bool saveLocked = false;
 
     DataManager();
     ~DataManager() override;

@@ -113,6 +113,11 @@ bool FileStorage::IsRegularFile(const std::string& path)
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+bool FileStorage::IsReadable(const std::string& path)
+{
+    return ::access(path.c_str(), R_OK) == 0;
+}
+
 bool FileStorage::Move(const std::string& from, const std::string& to)
 {
     if (::rename(from.c_str(), to.c_str()) != 0)

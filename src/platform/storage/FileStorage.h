@@ -19,6 +19,8 @@ public:
     static bool Exists(const std::string& path);
     // Follows links; false for a FIFO, a folder, a device or a missing path.
     static bool IsRegularFile(const std::string& path);
+    // False when the file may not be opened for reading by this process.
+    static bool IsReadable(const std::string& path);
     static bool Move(const std::string& from, const std::string& to);
     static bool Remove(const std::string& path);
     static bool CreateFolder(const std::string& path);

@@ -332,6 +332,35 @@ TEST_F(DataManagerTest, ASaveThatIsNotARegularFileIsKeptAsideWithoutBlocking)
     EXPECT_TRUE(Log::Contains("save ~ not a regular file, kept as ")) << "a folder";
 }
 
+// A save we may not read is probably fine: it was set aside as broken and the
+// new game's first pause took its place. Root reads whatever the modes say,
+// so the forked child drops to nobody first; the folder lets nobody replace
+// the file, so only the game's own refusal keeps it.
+TEST_F(DataManagerTest, ASaveThatMayNotBeReadIsNeitherSetAsideNorWrittenOver)
+{
+    const std::string saved = "{\"playerInfo\":{\"money\":340}}";
+    WriteFile(SavePath(), saved);
+    std::filesystem::permissions(SavePath(), std::filesystem::perms::none);
+    std::filesystem::permissions(folder, std::filesystem::perms::all);
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                std::_Exit(2);
+            StateWorld& game = NewWorld();
+            game.Start();
+            Application::NotifyPause();
+            const bool refused = Log::Contains("save ~ no permission to read " + SavePath().string())
+                && Log::Contains("save ~ skipped: the save could not be read, so it is not written over");
+            std::_Exit(refused && game.player->playerFurnitures.size() == 2u ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+
+    std::filesystem::permissions(SavePath(), std::filesystem::perms::owner_read);
+    EXPECT_EQ(ReadFile(SavePath()), saved);
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("save.broken-")) << entry.path();
+}
+
 TEST_F(DataManagerTest, TheSavedGemNeverChanges)
 {
     SaveData record;
