@@ -1,7 +1,9 @@
 #include "content/ContentJson.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -20,6 +22,136 @@ std::string PositionOf(const std::string& text, size_t offset)
     }
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
+
+// The byte offset of the first byte that is not part of well-formed UTF-8 (no overlong
+// forms, no surrogates, nothing above U+10FFFF), or npos. Checked before parsing so the
+// message can say what is wrong instead of pointing at a JSON position.
+size_t FirstNonUtf8Byte(const std::string& text)
+{
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        size_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return i;
+        }
+        for (size_t k = 1; k < length; ++k) {
+            if (i + k >= text.size()) {
+                return i;
+            }
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            const unsigned char min = k == 1 ? low : 0x80;
+            const unsigned char max = k == 1 ? high : 0xBF;
+            if (next < min || next > max) {
+                return i;
+            }
+        }
+        i += length;
+    }
+    return std::string::npos;
+}
+
+// Watches the keys as the parser meets them: nlohmann keeps only the last of two equal
+// keys, so a copied line would otherwise silently override the one before it.
+class DuplicateKeyWatch {
+public:
+    explicit DuplicateKeyWatch(const std::string& path)
+        : path(path)
+    {
+    }
+
+    bool operator()(int, nlohmann::json::parse_event_t event, const nlohmann::json& parsed)
+    {
+        using Event = nlohmann::json::parse_event_t;
+        switch (event) {
+        case Event::object_start:
+            Open(false);
+            break;
+        case Event::array_start:
+            Open(true);
+            break;
+        case Event::key:
+            SeeKey(parsed.get<std::string>());
+            break;
+        case Event::object_end:
+        case Event::array_end:
+            frames.pop_back();
+            CountElement();
+            break;
+        case Event::value:
+            CountElement();
+            break;
+        }
+        return true;
+    }
+
+private:
+    struct Frame {
+        bool isArray = false;
+        size_t index = 0;
+        std::string key;
+        std::set<std::string, std::less<>> keys;
+    };
+
+    void Open(bool isArray)
+    {
+        Frame frame;
+        frame.isArray = isArray;
+        frames.push_back(std::move(frame));
+    }
+
+    void SeeKey(const std::string& key)
+    {
+        Frame& object = frames.back();
+        if (!object.keys.insert(key).second) {
+            throw ContentError(path + ": " + Where() + ", field \"" + key + "\": the key appears twice in one object");
+        }
+        object.key = key;
+    }
+
+    void CountElement()
+    {
+        if (!frames.empty() && frames.back().isArray) {
+            ++frames.back().index;
+        }
+    }
+
+    // The object holding the key, as "entry rooms[0], sets[2]" or "camera".
+    std::string Where() const
+    {
+        std::string where;
+        for (size_t i = 0; i + 1 < frames.size(); ++i) {
+            if (frames[i].isArray) {
+                where += "[" + std::to_string(frames[i].index) + "]";
+            } else {
+                where += (where.empty() ? "" : ", ") + frames[i].key;
+            }
+        }
+        if (where.empty()) {
+            return "the file";
+        }
+        return where.find('[') == std::string::npos ? where : "entry " + where;
+    }
+
+    const std::string& path;
+    std::vector<Frame> frames;
+};
 
 std::string JoinPath(const std::string& dir, const std::string& name)
 {
@@ -54,6 +186,10 @@ std::string JsonKind(const nlohmann::json& value)
 ContentFile::ContentFile(const std::string& dir, const std::string& name)
     : path(JoinPath(dir, name))
 {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        throw ContentError(path + ": is a folder, not a file");
+    }
     std::ifstream stream(path, std::ios::binary);
     if (!stream) {
         throw ContentError(path + ": the file is missing or cannot be read");
@@ -61,8 +197,13 @@ ContentFile::ContentFile(const std::string& dir, const std::string& name)
     std::stringstream buffer;
     buffer << stream.rdbuf();
     const std::string text = buffer.str();
+    const size_t badByte = FirstNonUtf8Byte(text);
+    if (badByte != std::string::npos) {
+        throw ContentError(path + ": is not UTF-8 text at byte " + std::to_string(badByte + 1) + " ("
+            + PositionOf(text, badByte) + ")");
+    }
     try {
-        root = nlohmann::json::parse(text);
+        root = nlohmann::json::parse(text, DuplicateKeyWatch(path));
     } catch (const nlohmann::json::parse_error& error) {
         throw ContentError(path + ": malformed JSON at " + PositionOf(text, error.byte > 0 ? error.byte - 1 : 0));
     }

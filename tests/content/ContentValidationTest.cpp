@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -29,6 +31,18 @@ public:
     void Write(const std::string& file, const std::string& text) const
     {
         std::ofstream(dir / file, std::ios::trunc) << text;
+    }
+    // The file's text with the first find replaced; the parsed form cannot hold what these
+    // tests break, such as a key written twice.
+    void Replace(const std::string& file, const std::string& find, const std::string& replace) const
+    {
+        std::ifstream stream(dir / file);
+        std::string text { std::istreambuf_iterator<char>(stream), {} };
+        const size_t at = text.find(find);
+        if (at == std::string::npos) {
+            throw std::runtime_error("the real " + file + " has no " + find);
+        }
+        Write(file, text.replace(at, find.size(), replace));
     }
     void Edit(const std::string& file, const std::function<void(json&)>& change) const
     {
@@ -91,6 +105,23 @@ const BrokenContent brokenContents[] = {
     { "MalformedJson",
         [](const ContentCopy& c) { c.Write("levels.json", "{\n  \"levels\": [\n    {\"Level\": 1,,}\n"); },
         { "levels.json: malformed JSON at line 3" } },
+    { "FolderInPlaceOfFile",
+        [](const ContentCopy& c) {
+            fs::remove(fs::path(c.Dir()) / "store.json");
+            fs::create_directory(fs::path(c.Dir()) / "store.json");
+        },
+        { "store.json: is a folder, not a file" } },
+    { "NotUtf8", [](const ContentCopy& c) { c.Replace("items.json", "\"동전\"", "\"\xff\xfe\""); },
+        { "items.json: is not UTF-8 text at byte 67 (line 5, column 20)" } },
+    { "TruncatedUtf8", [](const ContentCopy& c) { c.Replace("items.json", "\"동전\"", "\"\xeb\x8f\""); },
+        { "items.json: is not UTF-8 text at byte 67 (line 5, column 20)" } },
+    { "DuplicateJsonKey",
+        [](const ContentCopy& c) {
+            c.Replace("items.json", "\"itemType\": \"Gem\",", "\"itemType\": \"Gem\", \"amount\": 5,");
+        },
+        { "items.json: entry items[1], field \"amount\": the key appears twice in one object" } },
+    { "DuplicateRootKey", [](const ContentCopy& c) { c.Replace("store.json", "{", "{\"rows\": [],"); },
+        { "store.json: the file, field \"rows\": the key appears twice in one object" } },
     { "WrongType",
         [](const ContentCopy& c) {
             c.Edit("items.json", [](json& root) { Named(root["items"], "itemType", "Metal")["amount"] = "one"; });

@@ -119,6 +119,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, HouseLayoutBrokenTest,
             [](nlohmann::json& root) { root["rooms"][0]["sets"][2]["furnitures"] = nlohmann::json::array(); } },
         BrokenHouse { "\"trashCost\": 10", "\"trashCost\": -10",
             "field \"trashCost\": a slot that opens as Trash needs a price of at least 1, found -10" },
+        BrokenHouse { "\"orthographicSize\": 2.75", "\"orthographicSize\": 2.75, \"orthographicSize\": 3",
+            "house.json: camera, field \"orthographicSize\": the key appears twice in one object" },
+        BrokenHouse { "\"id\": 1,", "\"id\": 1, \"id\": 2,",
+            "house.json: entry rooms[0], sets[0], furnitures[1], field \"id\": the key appears twice in one object" },
         BrokenHouse { "\"trashCost\": 20", "\"trashCost\": 0",
             "field \"trashCost\": a slot that opens as Trash needs a price of at least 1, found 0" }));
 
