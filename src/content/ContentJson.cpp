@@ -214,6 +214,7 @@ ContentFile::ContentFile(const std::string& dir, const std::string& name)
 
 const nlohmann::json& ContentFile::List(std::string_view key) const
 {
+    askedKeys.emplace(key);
     const auto found = root.find(key);
     if (found == root.end()) {
         Fail("the file", key, "missing");
@@ -226,6 +227,7 @@ const nlohmann::json& ContentFile::List(std::string_view key) const
 
 std::string ContentFile::Text(std::string_view key) const
 {
+    askedKeys.emplace(key);
     const auto found = root.find(key);
     if (found == root.end()) {
         Fail("the file", key, "missing");
@@ -240,6 +242,15 @@ void ContentFile::Fail(std::string_view where, std::string_view field, std::stri
 {
     throw ContentError(
         path + ": " + std::string(where) + ", field \"" + std::string(field) + "\": " + std::string(problem));
+}
+
+void ContentFile::RejectUnknownKeys() const
+{
+    for (const auto& [key, unused] : root.items()) {
+        if (!askedKeys.contains(key)) {
+            Fail("the file", key, "unknown field");
+        }
+    }
 }
 
 ContentEntry::ContentEntry(const ContentFile& file, const nlohmann::json& value, std::string label)
@@ -395,4 +406,9 @@ void ContentEntry::RejectUnknownFields() const
             Fail(field, "unknown field");
         }
     }
+}
+
+void ContentEntry::Allow(std::string_view field) const
+{
+    askedFields.emplace(field);
 }

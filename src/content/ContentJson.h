@@ -29,9 +29,13 @@ public:
 
     [[noreturn]] void Fail(std::string_view where, std::string_view field, std::string_view problem) const;
 
+    // Fails on the first top-level key that neither List nor Text asked for.
+    void RejectUnknownKeys() const;
+
 private:
     std::string path;
     nlohmann::json root;
+    mutable std::set<std::string, std::less<>> askedKeys;
 };
 
 // One object of a content list, known by a label such as
@@ -90,6 +94,8 @@ public:
     // Fails on the first field that no read of this entry asked for, which is
     // how a misspelled optional field shows up.
     void RejectUnknownFields() const;
+    // Accepts a field that is there for the people editing the file and that the game does not read.
+    void Allow(std::string_view field) const;
 
 private:
     const ContentFile& file;

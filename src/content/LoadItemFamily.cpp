@@ -59,6 +59,7 @@ void LoadItemFamily(const std::string& dir, ContentDatabase& content)
 {
     const ContentFile file(dir, "items.json");
     const auto& list = file.List("items");
+    file.RejectUnknownKeys();
     UniqueKeys<ItemType> types("items");
     for (size_t i = 0; i < list.size(); ++i) {
         const ContentEntry entry(file, list[i], ContentEntry::LabelOf(list[i], "items", i, "itemType"));

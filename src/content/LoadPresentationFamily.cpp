@@ -128,12 +128,14 @@ void LoadDialogueFamily(const std::string& dir, ContentDatabase& content)
     content.endingText = file.Text("endingText");
     LoadDialogueSets(file, content);
     LoadCatDialogues(file, content);
+    file.RejectUnknownKeys();
 }
 
 void LoadOnBoardingFamily(const std::string& dir, ContentDatabase& content)
 {
     const ContentFile file(dir, "onboarding.json");
     const auto& list = file.List("guides");
+    file.RejectUnknownKeys();
     UniqueKeys<OnBoardType> keys("guides");
     for (size_t i = 0; i < list.size(); ++i) {
         const ContentEntry entry(file, list[i], ContentEntry::LabelOf(list[i], "guides", i, "Key"));
@@ -150,6 +152,7 @@ void LoadSoundFamily(const std::string& dir, ContentDatabase& content)
     const ContentFile file(dir, "sounds.json");
     content.musicClip = file.Text("music");
     const auto& list = file.List("sfx");
+    file.RejectUnknownKeys();
     UniqueKeys<AudioClipEnum> keys("sfx");
     for (size_t i = 0; i < list.size(); ++i) {
         const ContentEntry entry(file, list[i], ContentEntry::LabelOf(list[i], "sfx", i, "audioClipEnum"));
@@ -166,6 +169,7 @@ void LoadColorFamily(const std::string& dir, ContentDatabase& content)
 {
     const ContentFile file(dir, "colors.json");
     const auto& list = file.List("colors");
+    file.RejectUnknownKeys();
     UniqueKeys<ColorEnum> codes("colors");
     for (size_t i = 0; i < list.size(); ++i) {
         const ContentEntry entry(file, list[i], ContentEntry::LabelOf(list[i], "colors", i, "colorCode"));
@@ -185,6 +189,7 @@ void LoadStyleFamily(const std::string& dir, ContentDatabase& content)
     LoadWalls(file, content);
     LoadFloors(file, content);
     LoadCorridorWalls(file, content);
+    file.RejectUnknownKeys();
 }
 
 void LoadCatFamily(const std::string& dir, ContentDatabase& content)
@@ -194,7 +199,8 @@ void LoadCatFamily(const std::string& dir, ContentDatabase& content)
     CatProductionTable& cat = content.catProduction;
     cat.MaxItemCount = IntAtLeast(settings, "MaxItemCount", 1);
     cat.Ingredient = static_cast<int32_t>(settings.Enum<ItemType>("Ingredient"));
-    const auto& list = file.List("itemTimes");
+    const auto& list = settings.Array("itemTimes");
+    settings.RejectUnknownFields();
     UniqueKeys<ItemTier> tiers("itemTimes");
     for (size_t i = 0; i < list.size(); ++i) {
         const ContentEntry entry(file, list[i], ContentEntry::LabelOf(list[i], "itemTimes", i, "itemTier"));
@@ -213,6 +219,7 @@ void LoadStoreFamily(const std::string& dir, ContentDatabase& content)
 {
     const ContentFile file(dir, "store.json");
     const auto& list = file.List("rows");
+    file.RejectUnknownKeys();
     // A save restores into, and writes back, only the rows built from this list;
     // with no row the next save would write an empty list over the saved ones.
     if (list.empty()) {

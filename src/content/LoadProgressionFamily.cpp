@@ -137,6 +137,7 @@ void LoadLevelFamily(const std::string& dir, ContentDatabase& content)
 {
     const ContentFile file(dir, "levels.json");
     const auto& list = file.List("levels");
+    file.RejectUnknownKeys();
     UniqueKeys<int32_t> levels("levels");
     for (size_t i = 0; i < list.size(); ++i) {
         const ContentEntry entry(file, list[i], ContentEntry::LabelOf(list[i], "levels", i, "Level"));
@@ -156,6 +157,7 @@ void LoadRoomRewardFamily(const std::string& dir, ContentDatabase& content)
 {
     const ContentFile file(dir, "room_rewards.json");
     const auto& list = file.List("roomRewards");
+    file.RejectUnknownKeys();
     UniqueKeys<RoomType> rooms("roomRewards");
     for (size_t i = 0; i < list.size(); ++i) {
         const ContentEntry entry(file, list[i], ContentEntry::LabelOf(list[i], "roomRewards", i, "roomType"));
@@ -176,12 +178,14 @@ void LoadQuestFamily(const std::string& dir, ContentDatabase& content)
     const ContentFile file(dir, "quests.json");
     LoadQuestSets(file, content);
     LoadQuestTexts(file, content);
+    file.RejectUnknownKeys();
 }
 
 void LoadFurnitureSetFamily(const std::string& dir, ContentDatabase& content)
 {
     const ContentFile file(dir, "furniture_sets.json");
     const auto& list = file.List("furnitureSets");
+    file.RejectUnknownKeys();
     UniqueKeys<int32_t> numbers("furnitureSets");
     UniqueKeys<ItemType> furnitures("furnitures of furnitureSets");
     for (size_t i = 0; i < list.size(); ++i) {

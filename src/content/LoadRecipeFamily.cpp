@@ -127,4 +127,5 @@ void LoadRecipeFamily(const std::string& dir, ContentDatabase& content)
     const ContentFile file(dir, "recipes.json");
     LoadRecipes(file, content);
     LoadInitialRecipes(file, content);
+    file.RejectUnknownKeys();
 }

@@ -15,6 +15,7 @@ void LoadWorkBenches(const ContentFile& file, ContentDatabase& content)
         entry.RejectUnknownFields();
     }
     RequireEveryMember(file, "workBenches", "type", types);
+    file.RejectUnknownKeys();
 }
 
 void LoadUIImages(const ContentFile& file, ContentDatabase& content)
@@ -26,6 +27,7 @@ void LoadUIImages(const ContentFile& file, ContentDatabase& content)
     images.RoomSprite = file.Text("RoomSprite");
     images.CleanSprite = file.Text("CleanSprite");
     images.randomImage = file.Text("randomImage");
+    file.RejectUnknownKeys();
 }
 
 }

@@ -24,12 +24,12 @@ Vector3Int CellField(const ContentEntry& entry, std::string_view field)
     return { value[0].get<int>(), value[1].get<int>(), 0 };
 }
 
-TileRows ReadRows(const ContentFile& file, std::string_view key)
+TileRows ReadRows(const ContentEntry& root, std::string_view key)
 {
-    const auto& root = file.Root();
-    if (!root.contains(key) || !root[std::string(key)].is_object())
-        file.Fail("the file", key, "missing or not an object");
-    ContentEntry entry(file, root[std::string(key)], std::string(key));
+    const auto& value = root.Field(key);
+    if (!value.is_object())
+        root.Fail(key, "expected an object, found " + JsonKind(value));
+    ContentEntry entry(root.File(), value, std::string(key));
     TileRows rows;
     rows.origin = CellField(entry, "origin");
     rows.rows = entry.Strings("rows");
@@ -39,6 +39,7 @@ TileRows ReadRows(const ContentFile& file, std::string_view key)
         if (row.find_first_not_of("WFI.") != std::string::npos)
             entry.Fail("rows", "only the characters W, F, I and . are allowed");
     }
+    entry.RejectUnknownFields();
     return rows;
 }
 
@@ -50,6 +51,7 @@ TrashLayout ReadTrash(const ContentFile& file, const nlohmann::json& value, cons
     trash.sprite = entry.String("sprite");
     trash.size = entry.Cells("size", { 1, 1, 1 });
     trash.ground = entry.Bool("ground", true);
+    entry.RejectUnknownFields();
     return trash;
 }
 
@@ -90,6 +92,7 @@ SlotLayout ReadSlot(const ContentFile& file, const nlohmann::json& value, const 
         slot.trash.push_back(ReadTrash(file, trash[index], label + ".trash[" + std::to_string(index) + "]"));
     if (slot.originState == FurnitureState::Trash && slot.trash.empty())
         entry.Fail("trash", "a slot that opens as Trash needs at least one trash object");
+    entry.RejectUnknownFields();
     return slot;
 }
 
@@ -113,6 +116,7 @@ SetLayout ReadSet(const ContentFile& file, const nlohmann::json& value, const st
         if (!ids.insert(set.furnitures.back().id).second)
             ContentEntry(file, slots[index], slotLabel).Fail("id", "duplicate slot id in this set");
     }
+    entry.RejectUnknownFields();
     return set;
 }
 
@@ -133,6 +137,7 @@ RoomLayout ReadRoom(const ContentFile& file, const nlohmann::json& value, const 
         room.hasLockCover = true;
         room.lockCoverAt = CellField(cover, "at");
         room.lockCoverSprite = cover.String("sprite");
+        cover.RejectUnknownFields();
     }
     // A save restores into, and writes back, only the rooms, sets and slots these
     // lists build: an empty list would leave the saved progress nowhere to go, and
@@ -147,6 +152,7 @@ RoomLayout ReadRoom(const ContentFile& file, const nlohmann::json& value, const 
         if (!numbers.insert(room.sets.back().setNumber).second)
             ContentEntry(file, sets[index], setLabel).Fail("setNumber", "duplicate set number in this room");
     }
+    entry.RejectUnknownFields();
     return room;
 }
 
@@ -187,11 +193,15 @@ HouseLayout LoadHouseLayout(const std::string& contentDir, const ContentDatabase
     ContentEntry camera(file, root.Field("camera"), "camera");
     layout.cameraSize = camera.Float("orthographicSize");
     layout.cameraPosition = PointField(camera, "position");
+    camera.RejectUnknownFields();
     ContentEntry bound(file, root.Field("bound"), "bound");
     layout.boundMin = PointField(bound, "min");
     layout.boundMax = PointField(bound, "max");
-    layout.construction = ReadRows(file, "construction");
-    layout.inactive = ReadRows(file, "inactive");
+    bound.RejectUnknownFields();
+    // The legend explains the row characters to whoever edits the file; ReadRows knows them.
+    root.Allow("tileLegend");
+    layout.construction = ReadRows(root, "construction");
+    layout.inactive = ReadRows(root, "inactive");
     layout.cat = CellField(root, "cat");
     layout.girl = CellField(root, "girl");
     ContentEntry corridor(file, root.Field("corridor"), "corridor");
@@ -199,7 +209,9 @@ HouseLayout LoadHouseLayout(const std::string& contentDir, const ContentDatabase
     layout.corridorTo = corridor.Int("to");
     layout.corridorWallSprite = corridor.String("wallSprite");
     layout.corridorFloorSprite = corridor.String("floorSprite");
-    const auto& rooms = file.List("rooms");
+    corridor.RejectUnknownFields();
+    const auto& rooms = root.Array("rooms");
+    root.RejectUnknownFields();
     if (rooms.empty())
         root.Fail("rooms", "the house needs at least one room");
     for (size_t index = 0; index < rooms.size(); ++index) {

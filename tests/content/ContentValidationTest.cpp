@@ -146,6 +146,15 @@ const BrokenContent brokenContents[] = {
             c.Edit("items.json", [](json& root) { Named(root["items"], "itemType", "Room_Desk")["placable"] = true; });
         },
         { "items.json: entry \"Room_Desk\" (items[", "field \"placable\": unknown field" } },
+    { "UnknownRootKey",
+        [](const ContentCopy& c) { c.Edit("items.json", [](json& root) { root["itmes"] = json::array(); }); },
+        { "items.json: the file, field \"itmes\": unknown field" } },
+    { "UnknownRootKeyBesideTexts",
+        [](const ContentCopy& c) { c.Edit("ui_images.json", [](json& root) { root["levelSprit"] = "Level"; }); },
+        { "ui_images.json: the file, field \"levelSprit\": unknown field" } },
+    { "UnknownCatSetting",
+        [](const ContentCopy& c) { c.Edit("cat.json", [](json& root) { root["MaxItemCont"] = 5; }); },
+        { "cat.json: the file, field \"MaxItemCont\": unknown field" } },
     { "UnknownSoundKey",
         [](const ContentCopy& c) {
             c.Edit("sounds.json", [](json& root) { root["sfx"][1]["audioClipEnum"] = "CLICK_SFX"; });
