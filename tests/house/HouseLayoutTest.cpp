@@ -64,7 +64,7 @@ struct BrokenHouse {
     std::string find;
     std::string replace;
     std::string expected;
-    std::function<void(nlohmann::json&)> edit;
+    std::function<void(nlohmann::json&)> edit {};
 };
 
 void PrintTo(const BrokenHouse& broken, std::ostream* out)
