@@ -11,13 +11,13 @@ TEST(CommandLineTest, ReadsEveryOptionTogether)
 {
     AppOptions options;
     std::string error;
-    ASSERT_TRUE(CommandLine::Parse({ "--drive", "--headless", "--data-dir", "/tmp/cat save", "--resources",
+    ASSERT_TRUE(CommandLine::Parse({ "--drive", "--headless", "--data-dir", "/home/player/cat save", "--resources",
                                        "share/냥집", "--seed", "4294967295", "--size", "1280x592" },
         options, error))
         << error;
     EXPECT_TRUE(options.drive);
     EXPECT_TRUE(options.headless);
-    EXPECT_EQ(options.dataDir, "/tmp/cat save");
+    EXPECT_EQ(options.dataDir, "/home/player/cat save");
     EXPECT_EQ(options.resources, "share/냥집");
     ASSERT_TRUE(options.seed.has_value());
     EXPECT_EQ(*options.seed, 4294967295u);

@@ -7,7 +7,9 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "platform/storage/FileStorage.h"
@@ -334,17 +336,36 @@ TEST_F(DataManagerTest, ASaveThatIsNotARegularFileIsKeptAsideWithoutBlocking)
 
 // A save we may not read is probably fine: it was set aside as broken and the
 // new game's first pause took its place. Root reads whatever the modes say,
-// so the forked child drops to nobody first; the folder lets nobody replace
-// the file, so only the game's own refusal keeps it.
+// so the forked child gives up the capabilities that override file modes
+// first. It stays the owner of the test's folder, wherever TMPDIR is and
+// whatever its modes, so only the save's own mode stands in its way.
+namespace {
+
+    // Clears the two capabilities that let root read and search past file modes,
+    // from every set, so that access() and open() judge by the modes alone.
+    bool DropFileModeOverrides()
+    {
+        __user_cap_header_struct header { _LINUX_CAPABILITY_VERSION_3, 0 };
+        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] {};
+        if (::syscall(SYS_capget, &header, data) != 0)
+            return false;
+        const unsigned overrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+        data[0].effective &= ~overrides;
+        data[0].permitted &= ~overrides;
+        data[0].inheritable &= ~overrides;
+        return ::syscall(SYS_capset, &header, data) == 0;
+    }
+
+}
+
 TEST_F(DataManagerTest, ASaveThatMayNotBeReadIsNeitherSetAsideNorWrittenOver)
 {
     const std::string saved = "{\"playerInfo\":{\"money\":340}}";
     WriteFile(SavePath(), saved);
     std::filesystem::permissions(SavePath(), std::filesystem::perms::none);
-    std::filesystem::permissions(folder, std::filesystem::perms::all);
     EXPECT_EXIT(
         {
-            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            if (!DropFileModeOverrides())
                 std::_Exit(2);
             StateWorld& game = NewWorld();
             game.Start();
