@@ -17,6 +17,7 @@
 #include "cat/ItemGauge.h"
 #include "cat/ItemPoolMaker.h"
 #include "cat/ItemSelector.h"
+#include "cat/StillCat.h"
 #include "content/ContentDatabase.h"
 #include "content/IntialRecipeTable.h"
 #include "content/ItemTableSO.h"
@@ -217,26 +218,10 @@ struct LateGame {
 
     void BuildCat(const LateContent& content)
     {
-        GameObject* catObject = scene.CreateObject("Cat");
-        Cat* cat = catObject->AddComponent<Cat>();
-        cat->itemSO = content.itemTable.Get(ItemType::Cat);
-        player->Cat = cat;
-        Girl* girl = scene.CreateObject("Girl")->AddComponent<Girl>();
-        girl->itemSO = content.itemTable.Get(ItemType::Girl);
-        player->girl = girl;
-        GameObject* holderObject = scene.CreateObject("ItemHolder");
-        holder = holderObject->AddComponent<CatItemHolder>();
-        pool = holderObject->AddComponent<ItemPoolMaker>();
-        pool->objectPoolInfo.defaultCapacity = ItemPoolMaker::TableSize;
-        pool->objectPoolInfo.maxPoolSize = ItemPoolMaker::TableSize;
-        pool->objectPoolInfo.objectTemplate = [](GameObject& item) { item.AddComponent<Item>(); };
-        holder->cat = cat;
-        holder->catObject = catObject;
-        holder->itemPoolMaker = pool;
-        cat->catItemHolder = holder;
-        cat->itemSelector = catObject->AddComponent<ItemSelector>();
-        cat->itemGauge = catObject->AddComponent<ItemGauge>();
-        cat->itemGauge->cat = cat;
+        StillCat parts = BuildStillCat(scene, *player, content.itemTable.Get(ItemType::Cat),
+            content.itemTable.Get(ItemType::Girl));
+        holder = parts.holder;
+        pool = parts.itemPool;
     }
 
     // Written through the components' own operations, as play would.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "cat/StillCat.h"
 #include <gtest/gtest.h>
 
 #include "app/assembly/FeatureLinks.h"
@@ -378,29 +379,13 @@ private:
 
     void BuildCat()
     {
-        catObject = scene.CreateObject("Cat");
-        catObject->SetPosition({ 5.1f, 0.3f, 0 });
-        cat = catObject->AddComponent<Cat>();
-        cat->itemSO = content.Find(ItemType::Cat);
-        GameObject* girlObject = scene.CreateObject("Girl");
-        girlObject->SetPosition({ 6.2f, 0.3f, 0 });
-        girl = girlObject->AddComponent<Girl>();
-        girl->itemSO = content.Find(ItemType::Girl);
-        player->Cat = cat;
-        player->girl = girl;
-        GameObject* holderObject = scene.CreateObject("ItemHolder");
-        holder = holderObject->AddComponent<CatItemHolder>();
-        itemPool = holderObject->AddComponent<ItemPoolMaker>();
-        itemPool->objectPoolInfo.defaultCapacity = ItemPoolMaker::TableSize;
-        itemPool->objectPoolInfo.maxPoolSize = ItemPoolMaker::TableSize;
-        itemPool->objectPoolInfo.objectTemplate = [](GameObject& item) { item.AddComponent<Item>(); };
-        holder->cat = cat;
-        holder->catObject = catObject;
-        holder->itemPoolMaker = itemPool;
-        cat->catItemHolder = holder;
-        cat->itemSelector = catObject->AddComponent<ItemSelector>();
-        cat->itemGauge = catObject->AddComponent<ItemGauge>();
-        cat->itemGauge->cat = cat;
+        StillCat parts = BuildStillCat(scene, *player, content.Find(ItemType::Cat), content.Find(ItemType::Girl),
+            { 5.1f, 0.3f, 0 }, { 6.2f, 0.3f, 0 });
+        catObject = parts.catObject;
+        cat = parts.cat;
+        girl = parts.girl;
+        holder = parts.holder;
+        itemPool = parts.itemPool;
     }
 
     void BuildManagers()
