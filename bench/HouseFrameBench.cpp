@@ -11,7 +11,10 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include <chrono>
 #include <cstdlib>
@@ -83,12 +86,63 @@ double Milliseconds(std::chrono::steady_clock::duration duration)
 
 enum class Redraw { ChangedParts, Everything };
 
+// What the measured frames show besides the house, the cat and the items.
+struct FrameSetUp {
+    Redraw redraw = Redraw::ChangedParts;
+    bool popup = true;
+    // The camera moves this many world units each frame, back and forth.
+    float panStep = 0;
+};
+
+// The per-frame times' median and 99th percentile, for the floor script.
+void ReportSpread(benchmark::State& state, std::vector<double>& frameMs)
+{
+    if (frameMs.empty())
+        return;
+    std::sort(frameMs.begin(), frameMs.end());
+    auto at = [&](double share) { return frameMs[static_cast<size_t>(share * (frameMs.size() - 1))]; };
+    state.counters["p50_ms"] = at(0.5);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["worst_ms"] = frameMs.back();
+}
+
+// Back and forth between the camera's start and a screen width to the right.
+class Pan {
+public:
+    Pan(Camera& camera, float step)
+        : camera(camera)
+        , step(step)
+        , origin(camera.gameObject->Position().x)
+        , reach(2 * camera.orthographicSize * camera.Aspect())
+    {
+    }
+
+    void Next()
+    {
+        if (step == 0)
+            return;
+        Vector3 position = camera.gameObject->Position();
+        position.x += direction * step;
+        if (position.x > origin + reach || position.x < origin)
+            direction = -direction;
+        camera.gameObject->transform.localPosition = position;
+    }
+
+private:
+    Camera& camera;
+    float step = 0;
+    float origin = 0;
+    float reach = 0;
+    float direction = 1;
+};
+
 // One headless frame of the whole game at the UI's reference size: the house
-// with its rooms, the cat, 50 dropped items on the floor and the crafting
-// popup open; the scene's update (tweens and sequences included), then the
-// software drawing of the world and the UI. The update and drawing shares,
-// the overdraw and the draws found hidden are reported as counters.
-void RunHouseFrames(benchmark::State& state, Redraw redraw)
+// with its rooms, the cat, 50 dropped items on the floor and, unless told
+// otherwise, the crafting popup open; the scene's update (tweens and sequences
+// included), then the software drawing of the world and the UI. The update and
+// drawing shares, the overdraw, the draws found hidden and the spread of the
+// frame times are reported as counters.
+void RunHouseFrames(benchmark::State& state, FrameSetUp setUp)
 {
     Log::SetEcho(false);
     AppOptions options;
@@ -115,7 +169,7 @@ void RunHouseFrames(benchmark::State& state, Redraw redraw)
     }
     host.RunFrame(FrameSeconds);
     DropItems(*scene, *camera);
-    if (!OpenCraftPopup(*scene)) {
+    if (setUp.popup && !OpenCraftPopup(*scene)) {
         state.SkipWithError("the game scene has no crafting popup");
         return;
     }
@@ -128,19 +182,23 @@ void RunHouseFrames(benchmark::State& state, Redraw redraw)
     else
         host.Draw();
     DrawList& draws = Renderer::Current()->Draws();
-    draws.SetKeepUnchanged(redraw == Redraw::ChangedParts);
+    draws.SetKeepUnchanged(setUp.redraw == Redraw::ChangedParts);
+    Pan pan(*camera, setUp.panStep);
     double pixelsBefore = draws.DrawnPixels();
     size_t skippedBefore = draws.SkippedCommands();
     std::chrono::steady_clock::duration updating {};
     std::chrono::steady_clock::duration drawing {};
+    std::vector<double> frameMs;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
+        pan.Next();
         host.RunFrame(FrameSeconds);
         auto updated = std::chrono::steady_clock::now();
         host.Draw();
         auto drawn = std::chrono::steady_clock::now();
         updating += updated - start;
         drawing += drawn - updated;
+        frameMs.push_back(Milliseconds(drawn - start));
     }
     double frames = static_cast<double>(state.iterations());
     state.counters["update_ms"] = Milliseconds(updating) / frames;
@@ -148,21 +206,60 @@ void RunHouseFrames(benchmark::State& state, Redraw redraw)
     // How many times each output pixel is written: 1 is no overdraw at all.
     state.counters["overdraw"] = (draws.DrawnPixels() - pixelsBefore) / (frames * options.width * options.height);
     state.counters["skipped_draws"] = static_cast<double>(draws.SkippedCommands() - skippedBefore) / frames;
+    ReportSpread(state, frameMs);
 }
 
-// The output keeps its pixels, so only what changed since the last frame is drawn.
+// The output keeps its pixels, so only what changed since the last frame is
+// drawn: the steady frame with a popup open.
 void HouseFrame(benchmark::State& state)
 {
-    RunHouseFrames(state, Redraw::ChangedParts);
+    RunHouseFrames(state, {});
 }
 
-// Every pixel drawn again each frame, as when the camera moves.
+// Every pixel drawn again each frame, with no popup.
 void HouseFrameFullRedraw(benchmark::State& state)
 {
-    RunHouseFrames(state, Redraw::Everything);
+    RunHouseFrames(state, { .redraw = Redraw::Everything, .popup = false });
 }
 
+// The camera pans a little every frame, as under a dragging finger (about a
+// screen width a second), with no popup.
+void HousePanFrame(benchmark::State& state)
+{
+    RunHouseFrames(state, { .popup = false, .panStep = 0.25f });
+}
+
+// The floor of every frame figure: a bare software renderer of the same size
+// cleared and flushed, with the same libraries.
+void ClearAndPresent(benchmark::State& state)
+{
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2337, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    std::vector<double> frameMs;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        SDL_SetRenderDrawColor(renderer, 240, 228, 210, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderFlush(renderer);
+        benchmark::DoNotOptimize(surface->pixels);
+        frameMs.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+    }
+    ReportSpread(state, frameMs);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
 }
 
 BENCHMARK(HouseFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(HouseFrameFullRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(HousePanFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClearAndPresent)->Unit(benchmark::kMillisecond);

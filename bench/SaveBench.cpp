@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -364,9 +366,22 @@ void LoadLateGame(benchmark::State& state)
     state.counters["floorItems"] = static_cast<double>(game.holder->itemCount);
 }
 
+// The baseline of a load: a bare parse of the same file's text.
+void ParseLateGameSave(benchmark::State& state)
+{
+    BenchSetUp setUp;
+    DataManager& data = *setUp.game->data;
+    data.SaveData();
+    for (auto _ : state) {
+        std::optional<std::string> text = FileStorage::ReadAllText(data.path);
+        benchmark::DoNotOptimize(nlohmann::json::parse(text.value_or("{}")));
+    }
+}
+
 BENCHMARK(SaveLateGame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GatherAndSerialiseLateGame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WriteSameBytesAtomically)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LoadLateGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ParseLateGameSave)->Unit(benchmark::kMicrosecond);
 
 } // namespace

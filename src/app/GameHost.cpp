@@ -60,9 +60,10 @@ GameHost::~GameHost()
 bool GameHost::Open(std::string& error)
 {
     if (options.headless) {
-        // No display and no sound card are needed: SDL's dummy drivers stand in.
+        // No display and no sound card are needed: SDL's dummy video driver
+        // stands in, and sounds play silently without a device.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        AudioSystem::KeepSilent();
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         error = std::string("SDL could not start: ") + SDL_GetError();

@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/services/SocialService.h"
 
 #include <SDL.h>
@@ -224,4 +225,13 @@ TEST_F(DriverTest, ServiceCommandRaisesTheSocialHideCallback)
     EXPECT_EQ(shown, (std::vector<bool> { false, true }));
 }
 
+}
+
+// Headless runs open no audio device: its mixing thread would cost start-up
+// and make quitting wait for it. Sounds still play, silently.
+TEST_F(DriverTest, HeadlessHostOpensNoAudioDevice)
+{
+    Ok(R"({"cmd":"step","seconds":0.5})");
+    EXPECT_FALSE(AudioSystem::Open());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }

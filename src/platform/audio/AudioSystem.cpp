@@ -46,6 +46,13 @@ bool AudioSystem::IsAvailable()
     return state == DeviceState::Open;
 }
 
+void AudioSystem::KeepSilent()
+{
+    if (state == DeviceState::Open)
+        Close();
+    state = DeviceState::Silent;
+}
+
 void AudioSystem::Close()
 {
     AudioClip::ClearCache();
