@@ -5,6 +5,7 @@
 #include "platform/render/Screen.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -69,22 +70,26 @@ float Camera::PixelsPerUnit() const
     return orthographicSize > 0 ? PixelRect().height / (2 * orthographicSize) : 1.0f;
 }
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const
+Vector2 Camera::PixelOrigin() const
 {
-    Rect pixels = PixelRect();
-    Vector2 centre = pixels.Center();
+    Vector2 centre = PixelRect().Center();
     float perUnit = PixelsPerUnit();
     Vector3 position = gameObject->Position();
-    return { position.x + (screen.x - centre.x) / perUnit, position.y - (screen.y - centre.y) / perUnit, 0 };
+    return { std::round(centre.x - position.x * perUnit), std::round(centre.y + position.y * perUnit) };
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const
+{
+    Vector2 origin = PixelOrigin();
+    float perUnit = PixelsPerUnit();
+    return { (screen.x - origin.x) / perUnit, (origin.y - screen.y) / perUnit, 0 };
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const
 {
-    Rect pixels = PixelRect();
-    Vector2 centre = pixels.Center();
+    Vector2 origin = PixelOrigin();
     float perUnit = PixelsPerUnit();
-    Vector3 position = gameObject->Position();
-    return { centre.x + (world.x - position.x) * perUnit, centre.y - (world.y - position.y) * perUnit, 0 };
+    return { origin.x + world.x * perUnit, origin.y - world.y * perUnit, 0 };
 }
 
 Bounds2D Camera::VisibleWorldBounds() const

@@ -39,6 +39,10 @@ public:
     Rect PixelRect() const;
     float Aspect() const;
     float PixelsPerUnit() const;
+    // The screen pixel (y down) of the world's origin, rounded to a whole
+    // pixel: the world is drawn on the pixel grid, so a pan moves every
+    // drawing by the same whole pixels and the kept output can be scrolled.
+    Vector2 PixelOrigin() const;
     // Screen pixels (y down) to world units; z of the result is 0.
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -19,6 +21,8 @@ constexpr size_t MaxPieces = 48;
 // With more changes than this, or changes over half the output, the
 // whole frame is redrawn.
 constexpr size_t MaxChangedAreas = 32;
+// Before merging, more boxes than this are not worth sorting out.
+constexpr size_t MaxUnmergedAreas = 256;
 // Smaller opaque areas save less than the cutting costs.
 constexpr long MinOccluderArea = 4096;
 
@@ -36,6 +40,14 @@ PixelBox FillBox(Rect rect)
     box.width = std::max(box.width, 1);
     box.height = std::max(box.height, 1);
     return box;
+}
+
+long TotalArea(const std::vector<PixelBox>& boxes)
+{
+    long area = 0;
+    for (const PixelBox& box : boxes)
+        area += box.Area();
+    return area;
 }
 
 SDL_Rect ToSdl(PixelBox box)
@@ -111,12 +123,26 @@ void DrawList::Add(const Command& command)
     commands.push_back(command);
     if (command.texture)
         commands.back().textureId = command.texture->Id();
+    commands.back().world = inWorld;
     if (deferring)
         return;
     // A draw outside a frame changes what the output shows.
     shownValid = false;
     DrawArea(commands, { 0, 0, 1 << 30, 1 << 30 });
     commands.clear();
+}
+
+void DrawList::BeginWorld(PixelBox viewport, Vector2 origin)
+{
+    inWorld = true;
+    ++frameWorld.views;
+    frameWorld.viewport = viewport;
+    frameWorld.origin = origin;
+}
+
+void DrawList::EndWorld()
+{
+    inWorld = false;
 }
 
 bool DrawList::IsTrimmable(const Command& command) const
@@ -200,25 +226,85 @@ void DrawList::Flush()
         return;
     std::vector<Command> frame;
     frame.swap(commands);
-    for (const PixelBox& area : ChangedAreas(frame))
+    for (const PixelBox& area : ChangedAreas(frame, ScrollWithWorld()))
         DrawArea(frame, area);
     shownValid = surface && keepUnchanged;
     shown.swap(frame);
+    shownWorld = frameWorld;
+    frameWorld = {};
+}
+
+std::vector<PixelBox> DrawList::ScrollWithWorld()
+{
+    // One view, the same viewport, a move of less than half of it.
+    if (!shownValid || !keepUnchanged || !surface || frameWorld.views != 1 || shownWorld.views != 1
+        || !(frameWorld.viewport == shownWorld.viewport))
+        return {};
+    float moveX = frameWorld.origin.x - shownWorld.origin.x;
+    float moveY = frameWorld.origin.y - shownWorld.origin.y;
+    int dx = static_cast<int>(moveX);
+    int dy = static_cast<int>(moveY);
+    PixelBox view = frameWorld.viewport.Intersect({ 0, 0, surface->w, surface->h });
+    if ((dx == 0 && dy == 0) || dx != moveX || dy != moveY || std::abs(dx) * 2 >= view.width
+        || std::abs(dy) * 2 >= view.height)
+        return {};
+    ScrollPixels(view, dx, dy);
+    std::vector<PixelBox> wrong;
+    Subtract(view, view.Offset(dx, dy), wrong);
+    for (Command& command : shown) {
+        if (command.world && command.clip == frameWorld.viewport) {
+            command.destination.x += dx;
+            command.destination.y += dy;
+            if (command.kind == Kind::Line) {
+                command.lineEnd.x += dx;
+                command.lineEnd.y += dy;
+            }
+            continue;
+        }
+        // Only its pixels inside the view moved.
+        PixelBox inView = Bounds(command).Intersect(view);
+        if (inView.IsEmpty())
+            continue;
+        wrong.push_back(inView);
+        wrong.push_back(inView.Offset(dx, dy).Intersect(view));
+    }
+    return wrong;
+}
+
+// Moves the pixels inside view by (dx, dy); what moves out of it is lost.
+void DrawList::ScrollPixels(PixelBox view, int dx, int dy)
+{
+    SDL_RenderFlush(renderer);
+    SDL_LockSurface(surface);
+    auto* pixels = static_cast<uint8_t*>(surface->pixels);
+    int width = view.width - std::abs(dx);
+    int fromX = view.x + std::max(0, -dx);
+    int toX = view.x + std::max(0, dx);
+    int rows = view.height - std::abs(dy);
+    // Rows are visited away from where they move, so none is overwritten before it is read.
+    for (int step = 0; step < rows; ++step) {
+        int row = dy > 0 ? rows - 1 - step : step;
+        int fromY = view.y + std::max(0, -dy) + row;
+        int toY = view.y + std::max(0, dy) + row;
+        std::memmove(pixels + static_cast<long>(toY) * surface->pitch + toX * 4,
+            pixels + static_cast<long>(fromY) * surface->pitch + fromX * 4, static_cast<size_t>(width) * 4);
+    }
+    SDL_UnlockSurface(surface);
+    scrolledPixels += static_cast<double>(width) * rows;
 }
 
 // The draws of the frame and of the shown one are paired in order; a pixel
 // under paired draws only sees the same draws in the same order as before.
 // Every unpaired draw marks its box.
-std::vector<PixelBox> DrawList::ChangedAreas(const std::vector<Command>& frame) const
+std::vector<PixelBox> DrawList::ChangedAreas(const std::vector<Command>& frame, std::vector<PixelBox> changed) const
 {
     PixelBox whole { 0, 0, 1 << 30, 1 << 30 };
     if (surface)
         whole = { 0, 0, surface->w, surface->h };
-    if (!shownValid)
+    if (!shownValid || !keepUnchanged)
         return { whole };
     constexpr size_t LookAhead = 64;
     std::vector<bool> paired(shown.size(), false);
-    std::vector<PixelBox> changed;
     size_t next = 0;
     for (const Command& command : frame) {
         size_t found = next;
@@ -236,12 +322,17 @@ std::vector<PixelBox> DrawList::ChangedAreas(const std::vector<Command>& frame) 
             changed.push_back(Bounds(shown[index]));
     }
     std::erase_if(changed, [](const PixelBox& box) { return box.IsEmpty(); });
-    long changedArea = 0;
-    for (const PixelBox& box : changed)
-        changedArea += box.Area();
-    if (changed.size() > MaxChangedAreas || changedArea > whole.Area() / 2)
+    if (changed.size() > MaxUnmergedAreas || TotalArea(changed) > whole.Area())
         return { whole };
-    // Overlapping boxes merge, so that no pixel is drawn twice.
+    MergeOverlapping(changed);
+    if (changed.size() > MaxChangedAreas || TotalArea(changed) > whole.Area() / 2)
+        return { whole };
+    return changed;
+}
+
+// Overlapping boxes merge, so that no pixel is drawn twice.
+void DrawList::MergeOverlapping(std::vector<PixelBox>& changed)
+{
     for (bool merged = true; merged;) {
         merged = false;
         for (size_t a = 0; a < changed.size() && !merged; ++a) {
@@ -260,7 +351,6 @@ std::vector<PixelBox> DrawList::ChangedAreas(const std::vector<Command>& frame) 
             }
         }
     }
-    return changed;
 }
 
 // Back to front, each command keeps only what no later opaque area covers.

@@ -41,6 +41,8 @@ public:
         PixelBox clip;
         // Set when added.
         unsigned long textureId = 0;
+        // Added between BeginWorld and EndWorld: it moves with the camera.
+        bool world = false;
 
         bool operator==(const Command&) const = default;
     };
@@ -49,11 +51,19 @@ public:
     // keepUnchanged is on, unchanged parts of a frame are not redrawn.
     DrawList(SDL_Renderer* renderer, SDL_Surface* surface);
 
-    // Off, every deferred frame is redrawn in full (to measure that cost).
+    // Off, every deferred frame is redrawn in full (to measure that cost),
+    // from the next one on.
     void SetKeepUnchanged(bool keep) { keepUnchanged = keep; }
     // While deferring, commands wait for Flush; otherwise each is drawn at once.
     void SetDeferring(bool deferring);
     void Add(const Command& command);
+    // The draws added until EndWorld show the world through one camera's
+    // viewport, with the world's origin at that whole pixel. When the next
+    // frame's origin has moved and nothing else about the view has, the kept
+    // pixels are scrolled with it, and only the uncovered strip, what moved
+    // of its own and the screen-fixed draws over the view are drawn again.
+    void BeginWorld(PixelBox viewport, Vector2 origin);
+    void EndWorld();
     // Draws the waiting commands, hidden parts left out, and empties the list.
     void Flush();
     // Running totals, for benchmarks and tests.
@@ -62,14 +72,24 @@ public:
     // Output pixels written by the drawn pieces (a stretched or turned copy
     // counts its box).
     double DrawnPixels() const { return drawnPixels; }
+    // Output pixels moved by scrolling with the world.
+    double ScrolledPixels() const { return scrolledPixels; }
 
 private:
     // The output pixels a command may change, and those it leaves fully opaque.
     PixelBox Bounds(const Command& command) const;
     PixelBox Occluder(const Command& command) const;
     bool IsTrimmable(const Command& command) const;
-    // Disjoint boxes that hold every pixel the frame may change.
-    std::vector<PixelBox> ChangedAreas(const std::vector<Command>& frame) const;
+    // Scrolls the kept pixels with the world when the camera alone moved;
+    // the shown frame then reads as drawn at the new place. Returns the
+    // boxes the scroll left wrong: the uncovered strip, and the screen-fixed
+    // draws over the view, at their place and where their pixels went.
+    std::vector<PixelBox> ScrollWithWorld();
+    void ScrollPixels(PixelBox view, int dx, int dy);
+    // Disjoint boxes that hold every pixel the frame may change, starting
+    // with those already known to be wrong.
+    std::vector<PixelBox> ChangedAreas(const std::vector<Command>& frame, std::vector<PixelBox> changed) const;
+    static void MergeOverlapping(std::vector<PixelBox>& changed);
     void DrawArea(const std::vector<Command>& frame, PixelBox area);
     void Draw(const Command& command, const std::vector<PixelBox>& pieces);
     void DrawCopyPiece(const Command& command, PixelBox piece);
@@ -84,9 +104,19 @@ private:
     // The last deferred frame, while the output still shows it.
     std::vector<Command> shown;
     bool shownValid = false;
+    // The world view of the frame being added and of the shown one.
+    struct WorldView {
+        int views = 0;
+        PixelBox viewport;
+        Vector2 origin;
+    };
+    WorldView frameWorld;
+    WorldView shownWorld;
+    bool inWorld = false;
     bool keepUnchanged = true;
     bool deferring = false;
     size_t drawnPieces = 0;
     size_t skippedCommands = 0;
     double drawnPixels = 0;
+    double scrolledPixels = 0;
 };

@@ -141,7 +141,9 @@ void Renderer::DrawScene(Scene& scene)
     if (!cameras.empty()) {
         for (Camera* camera : cameras) {
             PushClip(camera->PixelRect());
+            drawList->BeginWorld(ClipBox(), camera->PixelOrigin());
             DrawWorld(*this, *camera, drawables);
+            drawList->EndWorld();
             PopClip();
         }
     }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TEST(LetterboxTest, ViewportKeepsThePictureAspectWithCentredBars)
@@ -57,13 +59,23 @@ TEST_F(CameraTest, ScreenAndWorldPointsConvertThroughTheLetterboxedViewport)
     EXPECT_NEAR(pixels.y, 1080 * (1 - 0.8217f) / 2, 0.1);
     EXPECT_NEAR(camera->Aspect(), PictureAspect, 1e-4);
     // The viewport's centre is the camera position; its top edge is orthographicSize above.
+    // The world sits on the pixel grid, so each is right to within half a pixel.
+    float halfPixel = 0.5f / camera->PixelsPerUnit() + 1e-4f;
     Vector3 centre = camera->ScreenToWorldPoint({ 960, 540, 0 });
-    EXPECT_NEAR(centre.x, 3, 1e-4);
-    EXPECT_NEAR(centre.y, 1, 1e-4);
+    EXPECT_NEAR(centre.x, 3, halfPixel);
+    EXPECT_NEAR(centre.y, 1, halfPixel);
     Vector3 top = camera->ScreenToWorldPoint({ 960, pixels.y, 0 });
-    EXPECT_NEAR(top.y, 6, 1e-4);
+    EXPECT_NEAR(top.y, 6, halfPixel);
     Vector3 right = camera->ScreenToWorldPoint({ 1920, 540, 0 });
-    EXPECT_NEAR(right.x, 3 + 5 * PictureAspect, 1e-3);
+    EXPECT_NEAR(right.x, 3 + 5 * PictureAspect, halfPixel);
+    // However the camera moves, the world's origin stays on a whole pixel.
+    for (float x : { 3.0f, 3.013f, 3.5071f, -7.25f }) {
+        camera->gameObject->transform.localPosition.x = x;
+        Vector3 origin = camera->WorldToScreenPoint({ 0, 0, 0 });
+        EXPECT_EQ(origin.x, std::round(origin.x)) << x;
+        EXPECT_EQ(origin.y, std::round(origin.y)) << x;
+    }
+    camera->gameObject->transform.localPosition.x = 3;
 
     for (Vector3 world : { Vector3 { -4.25f, 2.5f, 0 }, Vector3 { 10, -3, 0 }, Vector3 { 3, 1, 0 } }) {
         Vector3 back = camera->ScreenToWorldPoint(camera->WorldToScreenPoint(world));

@@ -217,4 +217,54 @@ TEST_F(DrawListTest, AFrameRedrawsOnlyWhatChangedAndMatchesAFullRedraw)
     EXPECT_EQ(Pixels(), drawn);
 }
 
+// A pan: the world seen through a viewport moves by whole pixels while a
+// screen-fixed picture stays over it. The kept pixels scroll with the world,
+// so far less is drawn than a whole frame, and the pixels are still those of
+// drawing the frame afresh.
+TEST_F(DrawListTest, APanScrollsTheKeptPixelsAndMatchesAFullRedraw)
+{
+    const PixelBox viewport { 10, 8, 300, 180 };
+    auto world = [&](DrawList::Command command) {
+        command.clip = viewport;
+        return command;
+    };
+    DrawList list(renderer, output);
+    auto drawFrame = [&](float originX, float originY) {
+        list.SetDeferring(true);
+        // The bars around the view.
+        for (Rect bar :
+            { Rect { 0, 0, Width, 8 }, Rect { 0, 188, Width, 12 }, Rect { 0, 8, 10, 180 }, Rect { 310, 8, 10, 180 } })
+            list.Add(Fill(bar, { 20, 20, 20, 255 }));
+        list.BeginWorld(viewport, { originX, originY });
+        // The floor, wider than the view, and two pieces of furniture on it.
+        list.Add(world(Fill({ originX - 200, originY, 900, 190 }, { 150, 110, 70, 255 })));
+        list.Add(world(Copy({ originX + 40, originY + 30, 120, 72 })));
+        list.Add(world(Copy({ originX + 230, originY + 90, 120, 72 }, { 255, 220, 220, 200 })));
+        list.EndWorld();
+        // A counter in the corner, over the view.
+        list.Add(Copy({ 200, 12, 120, 72 }, { 200, 255, 200, 255 }));
+        list.SetDeferring(false);
+    };
+    drawFrame(0, 8);
+    double full = list.DrawnPixels();
+    for (auto [x, y] : { std::pair { -7.0f, 8.0f }, std::pair { -19.0f, 8.0f }, std::pair { -12.0f, 5.0f },
+             std::pair { -4.0f, 9.0f } }) {
+        double before = list.DrawnPixels();
+        double scrolledBefore = list.ScrolledPixels();
+        drawFrame(x, y);
+        double redrawn = list.DrawnPixels() - before;
+        double scrolled = list.ScrolledPixels() - scrolledBefore;
+        std::vector<uint32_t> drawn = Pixels();
+
+        list.SetKeepUnchanged(false);
+        drawFrame(x, y);
+        EXPECT_EQ(Pixels(), drawn) << "pan to " << x << "," << y;
+        list.SetKeepUnchanged(true);
+        // The view's pixels move once; the strip, the counter and what lay under it are drawn.
+        EXPECT_GT(scrolled, 0) << "pan to " << x << "," << y;
+        EXPECT_LT(redrawn, full / 2) << "pan to " << x << "," << y;
+        // Back to the kept state of this position before the next move.
+        drawFrame(x, y);
+    }
+}
 }
