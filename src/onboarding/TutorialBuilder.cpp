@@ -34,3 +34,8 @@ void ConnectMenuButtons(MenuManager& menu, GameObject* craftButton, GameObject* 
     menu.Craft = craftButton;
     menu.etc.push_back(settingsButton);
 }
+
+void ConnectQuestButton(MenuManager& menu, GameObject* questButton)
+{
+    menu.Quest = questButton;
+}

@@ -21,3 +21,6 @@ Tutorial BuildTutorial(Scene& scene, GameManager& gameManager);
 // The menu buttons the tutorial reveals: the craft button at its step, the
 // settings button with the other menus.
 void ConnectMenuButtons(MenuManager& menu, GameObject* craftButton, GameObject* settingsButton);
+
+// The quest board's button, which the tutorial reveals with the craft button.
+void ConnectQuestButton(MenuManager& menu, GameObject* questButton);

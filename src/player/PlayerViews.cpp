@@ -1,7 +1,9 @@
 #include "player/PlayerViews.h"
 
+#include <algorithm>
 #include <string>
 
+#include "content/LevelExpTable.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/anim/AnimationPlayer.h"
@@ -51,7 +53,20 @@ GetAnimator* AddGetPop(GameObject& object, AudioClipEnum sound)
     return animator;
 }
 
-constexpr int LevelUpRewardRows = 4;
+// Reward rows per line of the level-up popup; more rewards take more lines.
+constexpr int RewardsPerLine = 4;
+constexpr float RewardLineHeight = 216;
+
+// As many rows as the most generous level pays, so that every reward shows.
+int RewardRowsFor(const LevelExpTable& levels)
+{
+    size_t most = 1;
+    for (const LevelExpAndReward& row : levels.Table) {
+        most = std::max(most,
+            row.levelReward_Items.size() + row.levelReward_Recipes.size() + row.levelReward_WorkBench.size());
+    }
+    return static_cast<int>(most);
+}
 
 UI_RewardItem* RewardRow(GameObject& container, int number)
 {
@@ -136,28 +151,36 @@ UI_LevelUpPopup* BuildLevelUpPopup(GameObject& canvas, const LevelExpTable& leve
 {
     Scene& scene = canvas.scene();
     scene.BeginAssembly();
-    PopupShell shell = BuildPopupShell(canvas, "LevelUpPopup", "레벨 업!", { 1000, 720 }, PopupClosing::OwnButtons);
+    const int rows = RewardRowsFor(levelExpTable);
+    const int lines = (rows + RewardsPerLine - 1) / RewardsPerLine;
+    const float taller = (lines - 1) * RewardLineHeight;
+    PopupShell shell = BuildPopupShell(canvas, "LevelUpPopup", "레벨 업!", { 1000, 720 + taller },
+        PopupClosing::OwnButtons);
     GameObject& panel = *shell.panel;
 
-    GameObject* star = ViewParts::Rect(panel, "Badge", { 0, 184 }, { 180, 180 });
+    GameObject* star = ViewParts::Rect(panel, "Badge", { 0, 184 + taller / 2 }, { 180, 180 });
     Picture(*star, "level_badge");
     GameObject* number = ViewParts::Rect(*star, "Level", { 0, -8 }, { 110, 80 });
     Text* levelText = Label(*number, "1", 56);
     levelText->wrap = false;
 
-    GameObject* subtitle = ViewParts::Rect(panel, "Subtitle", { 0, 62 }, { 800, 60 });
+    GameObject* subtitle = ViewParts::Rect(panel, "Subtitle", { 0, 62 + taller / 2 }, { 800, 60 });
     Label(*subtitle, "새로운 보상을 받았어요", 36, FontStyle::Regular);
 
-    GameObject* rewards = ViewParts::Rect(panel, "Rewards", { 0, -88 }, { 900, 196 });
-    rewards->AddComponent<CenteredRowLayout>()->spacing = 36;
+    GameObject* rewards = ViewParts::Rect(panel, "Rewards", { 0, -88 }, { 900, 196 + taller });
 
     auto* view = shell.root->AddComponent<UI_LevelUpPopup>();
-    for (int row = 0; row < LevelUpRewardRows; ++row)
-        view->ui_rewardItems.push_back(RewardRow(*rewards, row + 1));
+    for (int line = 0; line < lines; ++line) {
+        GameObject* row = ViewParts::Rect(*rewards, "Line" + std::to_string(line + 1),
+            { 0, taller / 2 - line * RewardLineHeight }, { 900, 196 });
+        row->AddComponent<CenteredRowLayout>()->spacing = 36;
+        for (int cell = line * RewardsPerLine; cell < std::min(rows, (line + 1) * RewardsPerLine); ++cell)
+            view->ui_rewardItems.push_back(RewardRow(*row, cell + 1));
+    }
     view->levelText = levelText;
     view->rewardContainer = rewards;
     view->LevelUpPopup = shell.root;
-    view->button = LabelledButton(panel, "Accept", "button_green", "받기", { 0, -250 }, { 300, 112 });
+    view->button = LabelledButton(panel, "Accept", "button_green", "받기", { 0, -250 - taller / 2 }, { 300, 112 });
     view->levelExpTable = &levelExpTable;
     view->levelRewardAccepter = levelRewardAccepter;
     view->stageManager = stageManager;

@@ -24,8 +24,9 @@ UI_Money* BuildMoneyView(GameObject& canvas, Player& player, OnboardSteps* onBoa
 // "exp/threshold" text, its gain pop and sound; it opens popup at a level-up.
 UI_Level* BuildLevelView(GameObject& canvas, UI_LevelUpPopup* popup);
 
-// The level-up popup: ribbon "레벨 업!", the star with the new level, four
-// reward rows laid out centred, and the accept button "받기". It starts
+// The level-up popup: ribbon "레벨 업!", the star with the new level, a
+// reward row for every reward of the most generous level (centred lines of
+// four, the popup growing a line for each further four), and the accept button "받기". It starts
 // hidden; showing and accepting it open the next furniture set through stageManager.
 UI_LevelUpPopup* BuildLevelUpPopup(GameObject& canvas, const LevelExpTable& levelExpTable,
     LevelRewardAccepter* levelRewardAccepter, NextSetOpener* stageManager);

@@ -20,9 +20,12 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/storage/ResourceRoot.h"
+#include "player/Player.h"
 #include "player/PlayerBuilder.h"
 #include "quest/QuestBuilder.h"
+#include "quest/QuestPopupButton.h"
 #include "reward/RewardIconBuilder.h"
+#include "reward/RewardIconMaker.h"
 #include "state/GameManagerBuilder.h"
 #include "store/StoreBuilder.h"
 #include "store/UI_NoCoinPopup.h"
@@ -105,7 +108,10 @@ void BuildScreens(GameParts& parts, Scene& scene, const ContentDatabase& content
     UI_NoCoinPopup* noCoin = BuildNoCoinPopup(popups, ui);
     BuildEditModeWorld(*parts.house.world, *parts.editMode.manager);
     BuildEditModeUi(*parts.canvas.screens, hud, &hud, *parts.editMode.manager, *parts.player.player);
-    BuildRewardIcons(*parts.canvas.screens, ui);
+    RewardIconMaker* rewardIcons = BuildRewardIcons(*parts.canvas.screens, ui);
+    QuestScreens quest = BuildQuestScreens(hud, popups, *parts.player.player->playerQuestTracker, rewardIcons,
+        parts.tutorial.onBoardManager);
+    ConnectQuestButton(*parts.tutorial.menuManager, quest.menuButton->gameObject);
     // Last, once the registry and the popups they stay beneath exist.
     BuildHouseScreens(popups, ui, { noCoin->gameObject, craft.infoPopup->gameObject });
 }

@@ -1,0 +1,53 @@
+#include "quest/MainQuestView.h"
+
+#include "platform/Log.h"
+#include "quest/MainQuestItem.h"
+#include "quest/QuestHub.h"
+
+void MainQuestView::CreateQuest(const std::shared_ptr<PlayerQuestState>& quest)
+{
+    auto* item = MakeEntry<MainQuestItem>();
+    if (!item) {
+        Log::Write("MainQuestView: the entry template has no MainQuestItem");
+        return;
+    }
+    item->Initialize(quest, this);
+}
+
+void MainQuestView::AddQuests(const std::vector<std::shared_ptr<PlayerQuestState>>& quests)
+{
+    for (const auto& quest : quests) {
+        HideWaitItem();
+        CreateQuest(quest);
+    }
+}
+
+void MainQuestView::ShowFirstQuest()
+{
+    if (questItems.empty()) {
+        CreateWaitItem();
+        questHub->CheckClearAllQuest();
+        return;
+    }
+    auto* first = static_cast<MainQuestItem*>(questItems.front());
+    if (first->opend) {
+        Log::Write("first quest is already active");
+        return;
+    }
+    first->Open();
+}
+
+void MainQuestView::DeleteQuest(QuestItem* item)
+{
+    ClaimAndRemove(item);
+    ShowFirstQuest();
+}
+
+void MainQuestView::HideNewTag()
+{
+    if (questItems.empty()) {
+        Log::Write("there is no quest");
+        return;
+    }
+    questItems.front()->HideNewTag();
+}
