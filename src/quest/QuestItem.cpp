@@ -97,6 +97,9 @@ void QuestItem::CompleteQuest()
         Log::Write("QuestItem: the quest is not completed");
         return;
     }
+    // The entry stays until the end of the frame; a second press must not pay again.
+    clearable = false;
+    CompleteButtonDeActive();
     QuestCompleteAction();
     QuestRewardEffect* effect = questView->questHub->rewardEffect;
     if (effect)
