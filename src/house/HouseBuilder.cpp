@@ -12,14 +12,18 @@
 #include "house/HouseLayout.h"
 #include "house/HouseViews.h"
 #include "house/Room.h"
+#include "house/RoomBound.h"
 #include "house/Set.h"
+#include "house/SetLockButton.h"
 #include "house/StageManager.h"
 #include "house/TiledSprite.h"
 #include "house/TrashManager.h"
 #include "house/TrashObject.h"
 #include "house/UI_CleanTrash.h"
 #include "house/UI_FurnitureBuild.h"
+#include "house/UI_RoomUnLockButton.h"
 #include "house/UI_SetLockAlarm.h"
+#include "house/UI_UnlockRoomPopup.h"
 #include "house/WallAndFloor.h"
 #include "house/WallBuilder.h"
 #include "interior/Footprint.h"
@@ -34,12 +38,14 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Tilemap.h"
 #include "platform/ui/Button.h"
+#include "player/UI_NewAreaOpen.h"
 #include "ui/UIManager.h"
 #include "ui/popup/PopupObject.h"
 #include "ui/registry/RegisterUIObject.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 
 namespace {
@@ -303,6 +309,7 @@ struct HouseBuild {
         area->size = size;
         area->offset = { 0, size.y / 2 };
         furniture.lockButton = padlock->AddComponent<Button>();
+        padlock->AddComponent<SetLockButton>();
         lock->SetActive(false);
         furniture.lockCanvas = lock;
     }
@@ -335,6 +342,7 @@ struct HouseBuild {
         GameObject* anchor = object->CreateChild("Anchor");
         anchor->SetPosition(CellPosition(roomLayout.anchor));
         room->anchor = anchor;
+        object->AddComponent<RoomBound>()->boundsInt = { roomLayout.anchor, roomLayout.roomSize };
         ::WallAndFloor* styles = BuildWallAndFloor(*object, roomLayout);
         for (const auto& setLayout : roomLayout.sets) {
             Set set;
@@ -350,6 +358,12 @@ struct HouseBuild {
             Vector3 position = CellPosition(roomLayout.lockCoverAt);
             cover->SetPosition(position);
             AddSprite(*cover, roomLayout.lockCoverSprite, 30000);
+            // A tap on the cover asks what the room needs, as its unlock button does.
+            Vector2 size = SpriteManifest::SizeIn(roomLayout.lockCoverSprite, SpriteSpace::World);
+            auto* area = cover->AddComponent<BoxCollider2D>();
+            area->size = size;
+            area->offset = { 0, size.y / 2 };
+            cover->AddComponent<Button>();
             room->LockState = cover;
         }
         house.roomContainer.push_back({ roomLayout.roomType, room });
@@ -441,6 +455,15 @@ int FirstSharedIndex(GameObject& layer, std::initializer_list<GameObject*> share
     return index;
 }
 
+Room* BuiltRoom(const House& house, RoomType type)
+{
+    for (const RoomInfo& info : house.roomContainer) {
+        if (info.roomType == type)
+            return info.room;
+    }
+    return nullptr;
+}
+
 }
 
 Vector3 StandingPosition(const TileDataManager& tiles, Vector3Int anchor, const ItemSO& item)
@@ -487,13 +510,29 @@ FurnitureSpawner* BuildFurnitureSpawner(HouseParts& house)
     return house.spawner;
 }
 
-void BuildHouseScreens(GameObject& popupLayer, UIManager& ui, std::initializer_list<GameObject*> sharedPopups)
+void BuildHouseScreens(GameObject& popupLayer, UIManager& ui, const HouseLayout& layout,
+    std::initializer_list<GameObject*> sharedPopups)
 {
-    ui.UI_SetLockAlarm = BuildSetLockAlarm(popupLayer);
+    ui.UI_SetLockAlarm = BuildSetLockAlarm(popupLayer, layout.setLockText);
     ui.UI_CleanTrash = BuildCleanTrashPopup(popupLayer);
     ui.UI_FurnitureBuild = BuildFurnitureBuildPopup(popupLayer);
     int index = FirstSharedIndex(popupLayer, sharedPopups);
     for (GameObject* screen : { ui.UI_FurnitureBuild->gameObject, ui.UI_FurnitureBuild->popup->gameObject,
              ui.UI_CleanTrash->gameObject, ui.UI_SetLockAlarm->gameObject })
         screen->SetSiblingIndex(index++);
+}
+
+void BuildRoomUnlocking(HouseParts& house, const HouseLayout& layout, GameObject& hud, GameObject& popupLayer,
+    UIManager& ui, const UnLockRoomRewardTable& rewards, RewardAcceter& rewardAcceter, RoomSetOpener& stage)
+{
+    std::map<RoomType, std::string> names;
+    for (const RoomLayout& room : layout.rooms)
+        names.emplace(room.roomType, room.name);
+    UI_NewAreaOpen* newArea = BuildNewAreaPopup(popupLayer, rewards, rewardAcceter, stage, names);
+    ui.unlockRoomPopup = BuildUnlockRoomPopup(popupLayer, *newArea);
+    for (const RoomLayout& room : layout.rooms) {
+        Room* built = BuiltRoom(*house.house, room.roomType);
+        if (room.hasLockCover && built && built->LockState)
+            BuildRoomUnLockButton(hud, *built, room.name, room.requirement, room.unlockButtonOffset);
+    }
 }

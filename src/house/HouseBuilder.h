@@ -8,16 +8,19 @@ class FurnitureSpawner;
 class GameObject;
 class Grid;
 class House;
+class RewardAcceter;
 class Room;
 class Scene;
 class StageManager;
 class Tilemap;
+class RoomSetOpener;
 class TileDataManager;
 class UIManager;
 struct ContentDatabase;
 struct HouseLayout;
 struct ItemSO;
 struct RoomLayout;
+struct UnLockRoomRewardTable;
 
 // The render layer of the house's data maps, which no camera draws.
 inline constexpr const char* GridDataLayer = "GridData";
@@ -61,9 +64,17 @@ void FurnitureTemplate(GameObject& object);
 // is the house's last child; they connect themselves to the spawner.
 FurnitureSpawner* BuildFurnitureSpawner(HouseParts& house);
 
-// The house's screens on the popup layer (lock notice, cleaning popup, repair
-// dialogue), wired into the UI hub and put beneath the shared popups that may
-// open over them (each given by an object on the layer or inside one). Call
-// inside the scene's assembly, after the UI object registry, so that it
-// collects their keys.
-void BuildHouseScreens(GameObject& popupLayer, UIManager& ui, std::initializer_list<GameObject*> sharedPopups);
+// The house's screens on the popup layer (lock notice with the layout's
+// setLockText, cleaning popup, repair dialogue), wired into the UI hub and put
+// beneath the shared popups that may open over them (each given by an object
+// on the layer or inside one). Call inside the scene's assembly, after the UI
+// object registry, so that it collects their keys.
+void BuildHouseScreens(GameObject& popupLayer, UIManager& ui, const HouseLayout& layout,
+    std::initializer_list<GameObject*> sharedPopups);
+
+// Opening locked rooms: the new-area popup and the unlock popup on the popup
+// layer (the hub learns the unlock popup), and an unlock button on the hud
+// over the lock cover of every room the layout gives one. Call inside the
+// scene's assembly, after BuildHouse.
+void BuildRoomUnlocking(HouseParts& house, const HouseLayout& layout, GameObject& hud, GameObject& popupLayer,
+    UIManager& ui, const UnLockRoomRewardTable& rewards, RewardAcceter& rewardAcceter, RoomSetOpener& stage);

@@ -2,6 +2,7 @@
 
 #include "content/ContentDatabase.h"
 #include "content/ContentJson.h"
+#include "content/ContentLoaders.h"
 
 #include <set>
 #include <utility>
@@ -120,6 +121,33 @@ SetLayout ReadSet(const ContentFile& file, const nlohmann::json& value, const st
     return set;
 }
 
+// The unlock popup compares its first row with the coins, its second with
+// the inventory and its third with the level.
+Requriement ReadRequirement(const ContentFile& file, const nlohmann::json& value, const std::string& label,
+    const ContentDatabase& content)
+{
+    ContentEntry entry(file, value, label);
+    Requriement requirement;
+    std::vector<std::string> items = entry.Strings("itemSOs");
+    if (items.size() != 2)
+        entry.Fail("itemSOs", "expected two items: the coin, then the item the room asks for");
+    for (const std::string& name : items)
+        requirement.itemSOs.push_back(&ItemNamed(entry, "itemSOs", content, name));
+    if (requirement.itemSOs[0]->itemCategory != ItemCategory::Coin)
+        entry.Fail("itemSOs", "the first item is compared with the coins and must be a coin, found " + items[0]);
+    const auto& amounts = entry.Array("amounts");
+    if (amounts.size() != 2)
+        entry.Fail("amounts", "expected two amounts, one for each item");
+    for (const auto& amount : amounts) {
+        if (!amount.is_number_integer() || amount.get<int>() < 0)
+            entry.Fail("amounts", "expected whole numbers of at least 0");
+        requirement.amounts.push_back(amount.get<int>());
+    }
+    requirement.Level = IntAtLeast(entry, "Level", 1);
+    entry.RejectUnknownFields();
+    return requirement;
+}
+
 RoomLayout ReadRoom(const ContentFile& file, const nlohmann::json& value, const std::string& label,
     const ContentDatabase& content)
 {
@@ -132,11 +160,14 @@ RoomLayout ReadRoom(const ContentFile& file, const nlohmann::json& value, const 
     room.wallSprite = entry.String("wallSprite");
     room.floorSprite = entry.String("floorSprite");
     room.hasCorridor = entry.Bool("hasCorridor", false);
+    room.name = entry.String("name");
     if (entry.Has("lockCover")) {
         ContentEntry cover(file, entry.Field("lockCover"), label + ".lockCover");
         room.hasLockCover = true;
         room.lockCoverAt = CellField(cover, "at");
         room.lockCoverSprite = cover.String("sprite");
+        room.unlockButtonOffset = PointField(cover, "unlockButton");
+        room.requirement = ReadRequirement(file, cover.Field("requirement"), label + ".lockCover.requirement", content);
         cover.RejectUnknownFields();
     }
     // A save restores into, and writes back, only the rooms, sets and slots these
@@ -188,6 +219,9 @@ HouseLayout LoadHouseLayout(const std::string& contentDir, const ContentDatabase
     ContentEntry root(file, file.Root(), "the house");
     HouseLayout layout;
     layout.cellSize = root.Float("cellSize");
+    layout.setLockText = root.String("setLockText");
+    if (layout.setLockText.find("{0}") == std::string::npos)
+        root.Fail("setLockText", "the notice needs {0} where the level goes");
     if (layout.cellSize != 0.5f)
         root.Fail("cellSize", "the placement grid needs cells 0.5 world units wide");
     ContentEntry camera(file, root.Field("camera"), "camera");

@@ -2,6 +2,7 @@
 
 #include "content/ContentEnums.h"
 #include "content/records/FurnitureState.h"
+#include "house/Requriement.h"
 #include "platform/Math.h"
 
 #include <string>
@@ -51,9 +52,14 @@ struct RoomLayout {
     std::string wallSprite;
     std::string floorSprite;
     bool hasCorridor = false;
+    // The room's name as the player reads it, when it opens.
+    std::string name;
     bool hasLockCover = false;
     Vector3Int lockCoverAt;
     std::string lockCoverSprite;
+    // Where the unlock button floats, from the lock cover, in world units.
+    Vector2 unlockButtonOffset;
+    Requriement requirement;
     std::vector<SetLayout> sets;
 };
 
@@ -70,6 +76,8 @@ struct TileRows {
 
 struct HouseLayout {
     float cellSize = 0.5f;
+    // The notice over a locked set's padlock; {0} is the level the set opens at.
+    std::string setLockText;
     float cameraSize = 3;
     Vector2 cameraPosition;
     Vector2 boundMin;

@@ -4,11 +4,16 @@
 
 #include "house/CloseFixPopup.h"
 #include "house/FurnitureBuildPopup.h"
+#include "house/Requriement.h"
+#include "house/Room.h"
 #include "house/UI_CleanTrash.h"
 #include "house/UI_CleanTrashBackground.h"
 #include "house/UI_FurnitureBuild.h"
 #include "house/UI_FurnitureBuildItem.h"
+#include "house/UI_RoomUnLockButton.h"
 #include "house/UI_SetLockAlarm.h"
+#include "house/UI_UnlockRoomPopup.h"
+#include "house/UI_UnlockRoomRequirementItem.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/anim/AnimationPlayer.h"
@@ -16,11 +21,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "player/UI_NewAreaOpen.h"
+#include "player/UI_RewardItem.h"
 #include "ui/audio/PopUpSound.h"
 #include "ui/popup/DelayedBackgroundPanel.h"
 #include "ui/popup/OnOffShower.h"
 #include "ui/registry/RegisterUIObject.h"
 #include "ui/views/CenteredRowLayout.h"
+#include "ui/views/PopupShell.h"
 #include "ui/views/ViewParts.h"
 
 // One by one: in a unity batch, `using namespace` would let ViewParts::Rect hide the type Rect.
@@ -29,7 +37,9 @@ using ViewParts::Dim;
 using ViewParts::Fill;
 using ViewParts::Label;
 using ViewParts::LabelledButton;
+using ViewParts::OrangeButtonOutline;
 using ViewParts::Picture;
+using ViewParts::PopClip;
 using ViewParts::PressButton;
 using ViewParts::RectOf;
 using ViewParts::RibbonOutline;
@@ -112,9 +122,71 @@ GameObject* RepairFrame(GameObject& root)
     return panel;
 }
 
+constexpr Vector2 UnlockPanelSize { 1100, 840 };
+constexpr Vector2 NewAreaPanelSize { 1040, 760 };
+constexpr int NewAreaRewardRows = 4;
+
+using RequirementType = UI_UnlockRoomRequirementItem::RequirementType;
+
+// A requirement row: the picture in a cell with its met / not-met mark, the
+// amount under it and what it is in words.
+UI_UnlockRoomRequirementItem* RequirementRow(GameObject& parent, const std::string& name, RequirementType type,
+    Vector2 position)
+{
+    GameObject* row = ViewParts::Rect(parent, name, position, { 240, 330 });
+    GameObject* frame = ViewParts::Rect(*row, "Frame", { 0, 50 }, { 200, 200 });
+    Picture(*frame, "item_cell");
+    GameObject* icon = ViewParts::Rect(*frame, "Icon", { 0, 4 }, { 120, 120 });
+    Image* image = Picture(*icon, type == RequirementType::Level ? "level_badge" : "");
+    image->preserveAspect = true;
+    GameObject* onMark = ViewParts::Rect(*frame, "Met", { 70, 70 }, { 64, 64 });
+    Picture(*onMark, "checkbox_on");
+    GameObject* offMark = ViewParts::Rect(*frame, "NotMet", { 70, 70 }, { 64, 64 });
+    Picture(*offMark, "checkbox_off");
+    // The level stands in the star, as on the hud's badge; the other amounts go under their pictures.
+    GameObject* amount = type == RequirementType::Level ? ViewParts::Rect(*icon, "Amount", { 0, -6 }, { 90, 70 })
+                                                        : ViewParts::Rect(*row, "Amount", { 0, -90 }, { 240, 60 });
+    Text* amountText = Label(*amount, "0", 46);
+    amountText->wrap = false;
+    GameObject* caption = ViewParts::Rect(*row, "Name", { 0, type == RequirementType::Level ? -90.0f : -140.0f },
+        { 240, 50 });
+    Text* nameText = Label(*caption, type == RequirementType::Level ? "레벨" : "", 36, FontStyle::Regular);
+
+    auto* item = row->AddComponent<UI_UnlockRoomRequirementItem>();
+    item->requirementType = type;
+    item->image = image;
+    item->amount = amountText;
+    item->nameText = type == RequirementType::Level ? nullptr : nameText;
+    item->onOffShower = row->AddComponent<OnOffShower>();
+    item->onOffShower->onObjects = { onMark };
+    item->onOffShower->offObjects = { offMark };
+    return item;
+}
+
+// A reward row of the new-area popup: the picture fitted into its cell and a
+// short text under it.
+UI_RewardItem* RewardRow(GameObject& container, int number)
+{
+    GameObject* cell = ViewParts::Rect(container, "Reward" + std::to_string(number), {}, { 210, 210 });
+    Picture(*cell, "item_cell");
+    GameObject* icon = ViewParts::Rect(*cell, "Icon", { 0, 26 }, { 110, 110 });
+    Image* image = Picture(*icon, "");
+    image->preserveAspect = true;
+    GameObject* amount = ViewParts::Rect(*cell, "Amount", { 0, -62 }, { 196, 54 });
+    Text* amountText = Title(*amount, "", 30, OrangeButtonOutline);
+    amountText->wrap = true;
+    auto* row = cell->AddComponent<UI_RewardItem>();
+    row->image = image;
+    row->amountText = amountText;
+    row->bigSpec = 120;
+    row->smallSpec = 100;
+    row->gameObject->SetActive(false);
+    return row;
+}
+
 } // namespace
 
-UI_SetLockAlarm* BuildSetLockAlarm(GameObject& canvas)
+UI_SetLockAlarm* BuildSetLockAlarm(GameObject& canvas, const std::string& lockText)
 {
     Scene& scene = canvas.scene();
     scene.BeginAssembly();
@@ -129,6 +201,7 @@ UI_SetLockAlarm* BuildSetLockAlarm(GameObject& canvas)
     auto* alarm = notice->AddComponent<UI_SetLockAlarm>();
     alarm->popup = notice;
     alarm->alramText = label;
+    alarm->lockText = lockText;
     alarm->hideListener = PressButton(*notice)->onClick.AddListener([alarm] { alarm->Hide(); });
     notice->SetActive(false);
     scene.EndAssembly();
@@ -222,4 +295,108 @@ UI_FurnitureBuild* BuildFurnitureBuildPopup(GameObject& canvas)
     root->SetActive(false);
     scene.EndAssembly();
     return view;
+}
+
+UI_NewAreaOpen* BuildNewAreaPopup(GameObject& canvas, const UnLockRoomRewardTable& rewards,
+    RewardAcceter& rewardAcceter, RoomSetOpener& stage, std::map<RoomType, std::string> areaNames)
+{
+    Scene& scene = canvas.scene();
+    scene.BeginAssembly();
+    PopupShell shell = BuildPopupShell(canvas, "NewAreaPopup", "새로운 방", NewAreaPanelSize, PopupClosing::OwnButtons);
+    GameObject& panel = *shell.panel;
+    GameObject* glow = ViewParts::Rect(panel, "Glow", { 0, 180 }, { 400, 400 });
+    Picture(*glow, "sunburst")->color = { 255, 255, 255, 150 };
+    glow->SetSiblingIndex(0);
+    GameObject* area = ViewParts::Rect(panel, "AreaName", { 0, 210 }, { 800, 110 });
+    Text* areaText = Title(*area, "", 84, OrangeButtonOutline);
+    area->AddComponent<AnimationPlayer>()->clips.push_back(PopClip("Pop", 0.5f, 1.12f));
+    GameObject* subtitle = ViewParts::Rect(panel, "Subtitle", { 0, 110 }, { 860, 60 });
+    Label(*subtitle, "새로운 방이 열렸어요! 이런 것을 받았어요", 36, FontStyle::Regular);
+
+    GameObject* container = ViewParts::Rect(panel, "Rewards", { 0, -70 }, { 960, 210 });
+    container->AddComponent<CenteredRowLayout>()->spacing = 36;
+    GameObject* none = ViewParts::Rect(panel, "NoReward", { 0, -70 }, { 860, 80 });
+    Label(*none, "이번에는 받을 보상이 없어요", 38, FontStyle::Regular);
+    none->SetActive(false);
+
+    auto* view = shell.root->AddComponent<UI_NewAreaOpen>();
+    for (int row = 0; row < NewAreaRewardRows; ++row)
+        view->rewardItems.push_back(RewardRow(*container, row + 1));
+    view->areaText = areaText;
+    view->newAreaPopup = shell.root;
+    view->button = LabelledButton(panel, "Accept", "button_green", "좋아요", { 0, -280 }, { 320, 116 });
+    view->rewardAcceter = &rewardAcceter;
+    view->unLockRoomRewardTable = &rewards;
+    view->stageManager = &stage;
+    view->areaNames = std::move(areaNames);
+    view->noRewardNotice = none;
+    scene.EndAssembly();
+    return view;
+}
+
+UI_UnlockRoomPopup* BuildUnlockRoomPopup(GameObject& canvas, UI_NewAreaOpen& newArea)
+{
+    Scene& scene = canvas.scene();
+    scene.BeginAssembly();
+    PopupShell shell = BuildPopupShell(canvas, "UnlockRoomPopup", "문 열기", UnlockPanelSize,
+        PopupClosing::CloseButtonAndBackground);
+    GameObject& panel = *shell.panel;
+    GameObject* subtitle = ViewParts::Rect(panel, "Subtitle", { 0, 270 }, { 900, 60 });
+    Label(*subtitle, "이것들이 모두 준비되면 문을 열 수 있어요", 38, FontStyle::Regular);
+
+    auto* view = shell.root->AddComponent<UI_UnlockRoomPopup>();
+    view->items = { RequirementRow(panel, "Requirement1", RequirementType::Coin, { -300, 40 }),
+        RequirementRow(panel, "Requirement2", RequirementType::Key, { 0, 40 }),
+        RequirementRow(panel, "Requirement3", RequirementType::Level, { 300, 40 }) };
+
+    GameObject* price = ViewParts::Rect(panel, "Price", { 0, -190 }, { 700, 70 });
+    GameObject* coin = ViewParts::Rect(*price, "Coin", { -270, 0 }, { 66, 66 });
+    Picture(*coin, "Coin")->preserveAspect = true;
+    GameObject* priceText = ViewParts::Rect(*price, "Text", { 50, 0 }, { 560, 70 });
+    Label(*priceText, "동전 " + std::to_string(UI_UnlockRoomPopup::UnlockPrice) + "개를 내고 열어요", 38)->alignment
+        = TextAnchor::MiddleLeft;
+
+    Button* unlock = LabelledButton(panel, "Unlock", "button_green", "문 열기", { 0, -310 }, { 400, 124 });
+    GameObject* notYet = ViewParts::Rect(panel, "NotYet", { 0, -310 }, { 400, 124 });
+    Picture(*notYet, "button_grey");
+    GameObject* notYetLabel = Fill(*notYet, "Label");
+    RectOf(*notYetLabel).anchoredPosition = { 0, 6 };
+    Title(*notYetLabel, "아직 열 수 없어요", 40, ViewParts::Ink);
+    auto* shower = panel.AddComponent<OnOffShower>();
+    shower->onObjects = { unlock->gameObject };
+    shower->offObjects = { notYet };
+
+    view->button = unlock;
+    view->popup = shell.root;
+    view->onOffShower = shower;
+    view->newAreaPopup = &newArea;
+    scene.EndAssembly();
+    return view;
+}
+
+UI_RoomUnLockButton* BuildRoomUnLockButton(GameObject& hud, Room& room, const std::string& roomName,
+    const Requriement& requirement, Vector2 offset)
+{
+    Scene& scene = hud.scene();
+    scene.BeginAssembly();
+    GameObject* root = ViewParts::Rect(hud, "UnLockButton_" + std::string(EnumToName(room.roomType)), {}, { 330, 116 });
+    Picture(*root, "button_orange");
+    GameObject* padlock = ViewParts::Rect(*root, "Padlock", { -112, 6 }, { 64, 78 });
+    Picture(*padlock, "lock_padlock")->preserveAspect = true;
+    // The padlock wiggles gently so that the eye finds the way on.
+    AnimationClip wiggle = PopClip("Wiggle", 1.4f, 1.12f);
+    wiggle.loop = true;
+    padlock->AddComponent<AnimationPlayer>()->clips.push_back(wiggle);
+    GameObject* caption = ViewParts::Rect(*root, "Label", { 30, 6 }, { 230, 90 });
+    Title(*caption, roomName + " 열기", 42, OrangeButtonOutline);
+
+    auto* unlock = root->AddComponent<UI_RoomUnLockButton>();
+    unlock->button = PressButton(*root);
+    unlock->requirement = requirement;
+    unlock->LockState = room.LockState;
+    unlock->room = &room;
+    unlock->coverButton = room.LockState ? room.LockState->GetComponent<Button>() : nullptr;
+    unlock->worldOffset = { offset.x, offset.y, 0 };
+    scene.EndAssembly();
+    return unlock;
 }

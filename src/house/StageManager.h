@@ -7,12 +7,13 @@
 #include "content/records/SaveData.h"
 #include "platform/Component.h"
 #include "player/NextSetOpener.h"
+#include "player/RoomSetOpener.h"
 
 class Room;
 
 // The stage of the restoration: the room being worked on and the index of
 // its current set.
-class StageManager : public Component, public NextSetOpener {
+class StageManager : public Component, public NextSetOpener, public RoomSetOpener {
 public:
     static StageManager* Instance;
 
@@ -37,8 +38,8 @@ public:
     void ActivateNextSet() override;
     void ActivateNextSetActiopn() override;
     // The same for the first set of a room just unlocked.
-    void ActivateNextRoomSet(RoomType roomType);
-    void ActivateNextRoomSetAction();
+    void ActivateNextRoomSet(RoomType roomType) override;
+    void ActivateNextRoomSetAction() override;
 
 private:
     Room* FindRoom(RoomType type) const;

@@ -16,7 +16,11 @@ void UI_SetLockAlarm::Show(int level, Vector3 worldPosition)
 
 void UI_SetLockAlarm::Initialize(int level)
 {
-    alramText->text = "Level " + std::to_string(level) + "\nrequired";
+    std::string text = lockText;
+    size_t at = text.find("{0}");
+    if (at != std::string::npos)
+        text.replace(at, 3, std::to_string(level));
+    alramText->text = text;
 }
 
 void UI_SetLockAlarm::SetPosition(Vector3 worldPosition)

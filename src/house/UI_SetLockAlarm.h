@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/Component.h"
 #include "platform/EventList.h"
 #include "platform/Math.h"
@@ -13,6 +15,8 @@ class UI_SetLockAlarm : public Component {
 public:
     GameObject* popup = nullptr;
     Text* alramText = nullptr;
+    // The notice's wording from the house layout; {0} is the level.
+    std::string lockText;
     // The notice's own tap hides it; its builder sets this.
     Subscription hideListener;
 

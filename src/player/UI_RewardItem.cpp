@@ -1,6 +1,7 @@
 #include "player/UI_RewardItem.h"
 
 #include "content/CraftTableTextTable.h"
+#include "content/ItemTableSO.h"
 #include "content/UIImageTableSO.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -20,6 +21,17 @@ const UIImageTableSO* ImageTable()
         return nullptr;
     }
     return library->ui_ImageTable;
+}
+
+std::string WoolName()
+{
+    ItemLibrary* library = ItemLibrary::Instance;
+    const ItemSO* wool = library && library->itemTable ? library->itemTable->Get(ItemType::Wool) : nullptr;
+    if (!wool) {
+        Log::Write("UI_RewardItem: no wool in the item table");
+        return {};
+    }
+    return wool->itemName;
 }
 
 } // namespace
@@ -65,12 +77,13 @@ void UI_RewardItem::InitializeRecipeReward(const std::string& text)
     Show();
 }
 
-// Every pool stage reward reads "Wool": only opening the living room grants one.
+// Every pool stage reward reads as wool, whatever the stage: only opening the
+// living room grants one. The word is the wool item's name in the item table.
 void UI_RewardItem::InitializeItemPoolReward(ItemPoolStage stage)
 {
     itemCategory = ItemCategory::Inventory;
     SetSprite(stage);
-    SetText("Wool");
+    SetText(WoolName());
     ResizeImage(sprite);
     Show();
 }

@@ -98,7 +98,8 @@ struct HouseFixture : PlayerFixture {
         canvas->AddComponent<Canvas>();
         noCoin = BuildNoCoinPopup(*canvas, *ui);
         noCoinObject = noCoin->gameObject;
-        BuildHouseScreens(*canvas, *ui, { noCoinObject });
+        layout.setLockText = "레벨 {0}\n필요";
+        BuildHouseScreens(*canvas, *ui, layout, { noCoinObject });
         // The reward anchors the hub places in the world at its start.
         ui->coinHolderRect = canvas->CreateChild("Coins")->AddComponent<RectTransform>();
         ui->inventoryHolderRect = canvas->CreateChild("Inventory")->AddComponent<RectTransform>();

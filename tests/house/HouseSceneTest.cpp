@@ -164,7 +164,7 @@ TEST_F(HouseSceneTest, APlayerCleansTheChairsTrashRepairsItAndReadsALock)
     wall->ShowLockAlarm();
     Step(0.3f);
     Shot("12_lock_notice");
-    EXPECT_NE(VisibleText().find("Level 2\nrequired"), std::string::npos);
+    EXPECT_NE(VisibleText().find("레벨 2\n필요"), std::string::npos);
 
     // Holding the repaired chair picks it up into edit mode.
     Furniture* realChair = nullptr;

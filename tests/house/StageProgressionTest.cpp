@@ -98,7 +98,7 @@ TEST_F(StageProgressionTest, TheLockNoticeNamesTheSetsLevelAndGoesWhenTheSlotOpe
     slot->lockButton->onClick.Invoke();
     UI_SetLockAlarm* notice = ui->UI_SetLockAlarm;
     ASSERT_TRUE(notice->IsActive());
-    EXPECT_EQ(notice->alramText->text, "Level 3\nrequired");
+    EXPECT_EQ(notice->alramText->text, "레벨 3\n필요");
 
     slot->SetState(State::Trash);
     slot->ActionForState();

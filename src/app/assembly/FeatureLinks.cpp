@@ -11,6 +11,7 @@
 #include "house/Room.h"
 #include "house/TrashManager.h"
 #include "house/TrashObject.h"
+#include "house/UI_RoomUnLockButton.h"
 #include "interior/TileDataManager.h"
 #include "onboarding/OnBoardManager.h"
 #include "platform/GameObject.h"
@@ -86,6 +87,11 @@ void LinkPlacedFurniture(GameObject& root, const HigherParts& parts)
     });
 }
 
+void LinkRoomUnlocking(GameObject& root, const HigherParts& parts)
+{
+    ForEach<UI_RoomUnLockButton>(root, [&](UI_RoomUnLockButton& unlock) { unlock.editMode = parts.editMode; });
+}
+
 } // namespace
 
 void LinkFeatures(GameObject& root)
@@ -93,4 +99,5 @@ void LinkFeatures(GameObject& root)
     const HigherParts parts = FindHigherParts(root);
     LinkCleaningAndRepair(root, parts);
     LinkPlacedFurniture(root, parts);
+    LinkRoomUnlocking(root, parts);
 }

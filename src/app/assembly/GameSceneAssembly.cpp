@@ -94,8 +94,9 @@ void BuildWorld(GameParts& parts, Scene& scene, const GameContent& game)
         parts.house.hiddenLayers, parts.residents.cat.cat);
 }
 
-void BuildScreens(GameParts& parts, Scene& scene, const ContentDatabase& content)
+void BuildScreens(GameParts& parts, Scene& scene, const GameContent& game)
 {
+    const ContentDatabase& content = game.content;
     GameObject& hud = *parts.canvas.hud;
     GameObject& popups = *parts.canvas.popups;
     UIManager& ui = *parts.ui;
@@ -113,7 +114,9 @@ void BuildScreens(GameParts& parts, Scene& scene, const ContentDatabase& content
         parts.tutorial.onBoardManager);
     ConnectQuestButton(*parts.tutorial.menuManager, quest.menuButton->gameObject);
     // Last, once the registry and the popups they stay beneath exist.
-    BuildHouseScreens(popups, ui, { noCoin->gameObject, craft.infoPopup->gameObject });
+    BuildHouseScreens(popups, ui, game.house, { noCoin->gameObject, craft.infoPopup->gameObject });
+    BuildRoomUnlocking(parts.house, game.house, hud, popups, ui, content.unLockRoomRewardTable,
+        *parts.player.rewardAcceter, *parts.stage);
 }
 
 // The save cycle gathers from and restores into these.
@@ -179,7 +182,7 @@ void GameSceneAssembly::Build(Scene& scene, GameHost& host)
     BuildManagers(parts, scene, game->content);
     parts.canvas = BuildScreenCanvas(scene);
     BuildWorld(parts, scene, *game);
-    BuildScreens(parts, scene, game->content);
+    BuildScreens(parts, scene, *game);
     LinkFeatures(scene.Root());
     ConnectSaveCycle(parts);
     scene.EndAssembly();
