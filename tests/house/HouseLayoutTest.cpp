@@ -132,6 +132,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, HouseLayoutBrokenTest,
         BrokenHouse { "", "", "sets[1], field \"setQuests\": unknown field",
             [](nlohmann::json& root) { root["rooms"][0]["sets"][1]["setQuests"] = "Quest_Room_2"; } },
         BrokenHouse { "\"trashCost\": 20", "\"trashCost\": 0",
-            "field \"trashCost\": a slot that opens as Trash needs a price of at least 1, found 0" }));
+            "field \"trashCost\": a slot that opens as Trash needs a price of at least 1, found 0" },
+        BrokenHouse { "", "", "the house, field \"setLockText\": the notice needs {0} where the level goes",
+            [](nlohmann::json& root) { root["setLockText"] = "레벨이 필요해요"; } },
+        BrokenHouse { "", "",
+            "lockCover.requirement, field \"itemSOs\": the first item is compared with the coins and must be a "
+            "coin, found Key",
+            [](nlohmann::json& root) {
+                root["rooms"][1]["lockCover"]["requirement"]["itemSOs"] = { "Key", "Coin" };
+            } },
+        BrokenHouse { "", "", "lockCover.requirement, field \"amounts\": expected two amounts",
+            [](nlohmann::json& root) { root["rooms"][1]["lockCover"]["requirement"]["amounts"] = { 1500 }; } }));
 
 }
