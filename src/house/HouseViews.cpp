@@ -123,7 +123,7 @@ GameObject* RepairFrame(GameObject& root)
 }
 
 constexpr Vector2 UnlockPanelSize { 1100, 840 };
-constexpr Vector2 NewAreaPanelSize { 1040, 760 };
+constexpr Vector2 NewAreaPanelSize { 1120, 780 };
 constexpr int NewAreaRewardRows = 4;
 
 using RequirementType = UI_UnlockRoomRequirementItem::RequirementType;
@@ -167,17 +167,21 @@ UI_UnlockRoomRequirementItem* RequirementRow(GameObject& parent, const std::stri
 // short text under it.
 UI_RewardItem* RewardRow(GameObject& container, int number)
 {
-    GameObject* cell = ViewParts::Rect(container, "Reward" + std::to_string(number), {}, { 210, 210 });
+    GameObject* cell = ViewParts::Rect(container, "Reward" + std::to_string(number), {}, { 210, 230 });
     Picture(*cell, "item_cell");
-    GameObject* icon = ViewParts::Rect(*cell, "Icon", { 0, 26 }, { 110, 110 });
+    GameObject* icon = ViewParts::Rect(*cell, "Icon", { 0, 40 }, { 110, 110 });
     Image* image = Picture(*icon, "");
     image->preserveAspect = true;
-    GameObject* amount = ViewParts::Rect(*cell, "Amount", { 0, -62 }, { 196, 54 });
+    GameObject* name = ViewParts::Rect(*cell, "Name", { 0, -34 }, { 196, 36 });
+    Text* nameText = Label(*name, "", 27, FontStyle::Regular);
+    nameText->wrap = false;
+    GameObject* amount = ViewParts::Rect(*cell, "Amount", { 0, -76 }, { 196, 50 });
     Text* amountText = Title(*amount, "", 30, OrangeButtonOutline);
     amountText->wrap = true;
     auto* row = cell->AddComponent<UI_RewardItem>();
     row->image = image;
     row->amountText = amountText;
+    row->nameText = nameText;
     row->bigSpec = 120;
     row->smallSpec = 100;
     row->gameObject->SetActive(false);

@@ -23,15 +23,15 @@ const UIImageTableSO* ImageTable()
     return library->ui_ImageTable;
 }
 
-std::string WoolName()
+std::string ItemName(ItemType type)
 {
     ItemLibrary* library = ItemLibrary::Instance;
-    const ItemSO* wool = library && library->itemTable ? library->itemTable->Get(ItemType::Wool) : nullptr;
-    if (!wool) {
-        Log::Write("UI_RewardItem: no wool in the item table");
+    const ItemSO* item = library && library->itemTable ? library->itemTable->Get(type) : nullptr;
+    if (!item) {
+        Log::Write("UI_RewardItem: no " + std::string(EnumToName(type)) + " in the item table");
         return {};
     }
-    return wool->itemName;
+    return item->itemName;
 }
 
 } // namespace
@@ -45,6 +45,7 @@ void UI_RewardItem::Initialize(const ItemSO* itemSO, int amount)
     itemCategory = itemSO->itemCategory;
     SetSprite(itemSO->sprite);
     SetText(std::to_string(amount));
+    SetName(itemCategory == ItemCategory::Coin ? std::string() : itemSO->itemName);
     ResizeImage(sprite);
     Show();
 }
@@ -54,6 +55,7 @@ void UI_RewardItem::InitializeExpReward(int amount)
     itemCategory = ItemCategory::Level;
     SetSprite(RewardType::EXP);
     SetText(std::to_string(amount));
+    SetName(ItemName(ItemType::EXP));
     ResizeImage(sprite);
     Show();
 }
@@ -64,6 +66,7 @@ void UI_RewardItem::InitializeWorkBenchReward(CraftTableType type)
     SetSprite(type);
     ItemLibrary* library = ItemLibrary::Instance;
     SetText(library ? library->craftTableTextTable->GetString(type) : std::string());
+    SetName({});
     ResizeImage(sprite);
     Show();
 }
@@ -73,6 +76,7 @@ void UI_RewardItem::InitializeRecipeReward(const std::string& text)
     itemCategory = ItemCategory::CraftTable;
     SetSprite(RewardType::RECIPE);
     SetText(text);
+    SetName({});
     ResizeImage(sprite);
     Show();
 }
@@ -83,7 +87,8 @@ void UI_RewardItem::InitializeItemPoolReward(ItemPoolStage stage)
 {
     itemCategory = ItemCategory::Inventory;
     SetSprite(stage);
-    SetText(WoolName());
+    SetText(ItemName(ItemType::Wool));
+    SetName({});
     ResizeImage(sprite);
     Show();
 }
@@ -132,6 +137,14 @@ void UI_RewardItem::SetText(const std::string& text)
 {
     if (amountText)
         amountText->text = text;
+}
+
+void UI_RewardItem::SetName(const std::string& name)
+{
+    if (!nameText)
+        return;
+    nameText->text = name;
+    nameText->gameObject->SetActive(!name.empty());
 }
 
 void UI_RewardItem::ResizeImage(const std::string&)

@@ -24,6 +24,9 @@ public:
     Image* image = nullptr;
     ItemCategory itemCategory = ItemCategory::Coin;
     Text* amountText = nullptr;
+    // What an item or experience row shows, in words, where the picture alone
+    // may not tell; empty for coins and for rows whose text is already a name. May be null.
+    Text* nameText = nullptr;
     // The sprite key chosen by the last SetSprite.
     std::string sprite;
 
@@ -40,6 +43,7 @@ public:
     void SetSprite(CraftTableType type);
     void SetSprite(ItemPoolStage stage);
     void SetText(const std::string& text);
+    void SetName(const std::string& name);
     // Fits the shown picture into its box; the argument is not used.
     void ResizeImage(const std::string& unused);
 };
