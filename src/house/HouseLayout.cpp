@@ -3,6 +3,7 @@
 #include "content/ContentDatabase.h"
 #include "content/ContentJson.h"
 #include "content/ContentLoaders.h"
+#include "house/UI_UnlockRoomPopup.h"
 
 #include <set>
 #include <utility>
@@ -143,6 +144,12 @@ Requriement ReadRequirement(const ContentFile& file, const nlohmann::json& value
             entry.Fail("amounts", "expected whole numbers of at least 0");
         requirement.amounts.push_back(amount.get<int>());
     }
+    // The unlock takes its fixed price whatever the rows ask, and the rows are its only gate.
+    if (requirement.amounts[0] < UI_UnlockRoomPopup::UnlockPrice)
+        entry.Fail("amounts",
+            "the coins asked must be at least the price of opening a room, "
+                + std::to_string(UI_UnlockRoomPopup::UnlockPrice)
+                + ", or the unlock could leave the balance below zero");
     requirement.Level = IntAtLeast(entry, "Level", 1);
     entry.RejectUnknownFields();
     return requirement;

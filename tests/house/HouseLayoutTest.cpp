@@ -142,6 +142,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, HouseLayoutBrokenTest,
                 root["rooms"][1]["lockCover"]["requirement"]["itemSOs"] = { "Key", "Coin" };
             } },
         BrokenHouse { "", "", "lockCover.requirement, field \"amounts\": expected two amounts",
-            [](nlohmann::json& root) { root["rooms"][1]["lockCover"]["requirement"]["amounts"] = { 1500 }; } }));
+            [](nlohmann::json& root) { root["rooms"][1]["lockCover"]["requirement"]["amounts"] = { 1500 }; } },
+        BrokenHouse { "", "", "field \"amounts\": the coins asked must be at least the price of opening a room, 1500",
+            [](nlohmann::json& root) {
+                root["rooms"][1]["lockCover"]["requirement"]["amounts"] = { 1499, 1 };
+            } }));
 
 }
