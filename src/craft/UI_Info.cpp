@@ -3,12 +3,12 @@
 #include "content/ItemSO.h"
 #include "craft/CraftGuide.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/ReferenceCheck.h"
 #include "platform/Utf8.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "store/StoreGuide.h"
 
 namespace {
 
@@ -33,6 +33,7 @@ void UI_Info::RequiredReferences(ReferenceCheck& check) const
     check.Require("UI_Info.buyBtn", buyBtn);
     check.Require("UI_Info.craftBtn", craftBtn);
     check.Require("UI_Info.craftGuide", craftGuide);
+    check.Require("UI_Info.storeGuide", storeGuide);
 }
 
 void UI_Info::ShowAndInitialize(const ItemSO* item, Vector2 screenPosition)
@@ -101,8 +102,7 @@ void UI_Info::Hide()
 void UI_Info::GoToStore()
 {
     Hide();
-    // FIXME: open the store's ingredient page through storeGuide once the store exists.
-    Log::Write("the store is not open yet");
+    storeGuide->ShowSellingIngredient();
 }
 
 void UI_Info::GoToCraft()

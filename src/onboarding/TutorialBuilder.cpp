@@ -39,3 +39,8 @@ void ConnectQuestButton(MenuManager& menu, GameObject* questButton)
 {
     menu.Quest = questButton;
 }
+
+void ConnectStoreButton(MenuManager& menu, GameObject* storeButton)
+{
+    menu.Store = storeButton;
+}

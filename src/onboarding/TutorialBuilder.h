@@ -24,3 +24,5 @@ void ConnectMenuButtons(MenuManager& menu, GameObject* craftButton, GameObject* 
 
 // The quest board's button, which the tutorial reveals with the craft button.
 void ConnectQuestButton(MenuManager& menu, GameObject* questButton);
+// The store button, revealed at the tutorial's store step.
+void ConnectStoreButton(MenuManager& menu, GameObject* storeButton);

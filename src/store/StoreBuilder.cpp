@@ -1,26 +1,45 @@
 #include "store/StoreBuilder.h"
 
-#include "content/StoreRowTable.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "store/SellingItem.h"
+#include "platform/ui/RectTransform.h"
 #include "store/StoreManager.h"
+#include "store/StorePanelView.h"
+#include "store/StorePopupButton.h"
 #include "store/UI_NoCoinPopup.h"
 #include "ui/UIManager.h"
 #include "ui/views/PopupViews.h"
+#include "ui/views/ViewParts.h"
 
-StoreManager* BuildStore(Scene& scene, const StoreRowTable& rows)
+namespace {
+
+// The store button's centre from the bottom-right corner of the screen,
+// between the craft button below and the quest button above.
+constexpr Vector2 MenuButtonCorner { 1, 0 };
+constexpr Vector2 MenuButtonPosition { -130, 370 };
+
+}
+
+StoreManager* BuildStore(Scene& scene, Player& player)
 {
     GameObject* store = scene.CreateObject("Store");
     auto* manager = store->AddComponent<StoreManager>();
-    for (const auto& row : rows.rows) {
-        GameObject* object = store->CreateChild(row.itemSO->itemName);
-        auto* selling = object->AddComponent<SellingItem>();
-        selling->itemSO = row.itemSO;
-        selling->Opend = row.Opend;
-        manager->sellingItemInfos.push_back({ row.itemSO->itemType, selling });
-    }
+    manager->player = &player;
     return manager;
+}
+
+StoreScreens BuildStoreScreens(GameObject& hud, GameObject& popups, StoreManager& manager, const StoreRowTable& rows)
+{
+    StorePanel panel = BuildStorePanel(popups, manager, rows);
+    StoreScreens screens;
+    screens.popup = panel.root;
+    screens.guide = panel.guide;
+    screens.menuButton = BuildStoreMenuButton(hud, panel);
+    RectTransform& rect = ViewParts::RectOf(*screens.menuButton->gameObject);
+    rect.SetAnchors(MenuButtonCorner, MenuButtonCorner);
+    rect.pivot = { 0.5f, 0.5f };
+    rect.anchoredPosition = MenuButtonPosition;
+    return screens;
 }
 
 UI_NoCoinPopup* BuildNoCoinPopup(GameObject& popups, UIManager& ui)

@@ -28,6 +28,7 @@
 #include "reward/RewardIconMaker.h"
 #include "state/GameManagerBuilder.h"
 #include "store/StoreBuilder.h"
+#include "store/StorePopupButton.h"
 #include "store/UI_NoCoinPopup.h"
 #include "ui/UIManager.h"
 #include "ui/UiHubBuilder.h"
@@ -74,7 +75,7 @@ void BuildManagers(GameParts& parts, Scene& scene, const ContentDatabase& conten
     parts.player = BuildPlayerHub(scene, *parts.gameManager, content.levelExpTable);
     parts.craftTracker = BuildCraftTracker(*parts.player.object, *parts.player.player, content.intialRecipeTable);
     BuildQuestTracker(*parts.player.object, *parts.player.player, content.questSetTable);
-    parts.store = BuildStore(scene, content.storeRows);
+    parts.store = BuildStore(scene, *parts.player.player);
     parts.tutorial = BuildTutorial(scene, *parts.gameManager);
     parts.data = parts.managers->AddComponent<DataManager>();
 }
@@ -105,6 +106,10 @@ void BuildScreens(GameParts& parts, Scene& scene, const GameContent& game)
     PopUpShowButton* settings = BuildSettings(hud, popups);
     CraftScreens craft = BuildCraftScreens(hud, popups, *parts.player.player, *parts.craftTracker, content, ui);
     ConnectMenuButtons(*parts.tutorial.menuManager, craft.menuButton->gameObject, settings->gameObject);
+    // Over the crafting panel and the item information, which lead into it.
+    StoreScreens store = BuildStoreScreens(hud, popups, *parts.store, content.storeRows);
+    craft.infoPopup->storeGuide = store.guide;
+    ConnectStoreButton(*parts.tutorial.menuManager, store.menuButton->gameObject);
     BuildQuestAlarm(popups, ui);
     UI_NoCoinPopup* noCoin = BuildNoCoinPopup(popups, ui);
     BuildEditModeWorld(*parts.house.world, *parts.editMode.manager);
@@ -114,7 +119,7 @@ void BuildScreens(GameParts& parts, Scene& scene, const GameContent& game)
         parts.tutorial.onBoardManager);
     ConnectQuestButton(*parts.tutorial.menuManager, quest.menuButton->gameObject);
     // Last, once the registry and the popups they stay beneath exist.
-    BuildHouseScreens(popups, ui, game.house, { noCoin->gameObject, craft.infoPopup->gameObject });
+    BuildHouseScreens(popups, ui, game.house, { noCoin->gameObject, craft.infoPopup->gameObject, store.popup });
     BuildRoomUnlocking(parts.house, game.house, hud, popups, ui, content.unLockRoomRewardTable,
         *parts.player.rewardAcceter, *parts.stage);
 }
