@@ -34,6 +34,7 @@ StoreScreens BuildStoreScreens(GameObject& hud, GameObject& popups, StoreManager
     StoreScreens screens;
     screens.popup = panel.root;
     screens.guide = panel.guide;
+    screens.close = panel.close;
     screens.menuButton = BuildStoreMenuButton(hud, panel);
     RectTransform& rect = ViewParts::RectOf(*screens.menuButton->gameObject);
     rect.SetAnchors(MenuButtonCorner, MenuButtonCorner);

@@ -1,5 +1,6 @@
 #pragma once
 
+class CloseStorePopup;
 class GameObject;
 class Player;
 class Scene;
@@ -21,6 +22,7 @@ struct StoreScreens {
     GameObject* popup = nullptr;
     StoreGuide* guide = nullptr;
     StorePopupButton* menuButton = nullptr;
+    CloseStorePopup* close = nullptr;
 };
 StoreScreens BuildStoreScreens(GameObject& hud, GameObject& popups, StoreManager& manager, const StoreRowTable& rows);
 
