@@ -15,8 +15,8 @@ namespace {
 
 // The store button's centre from the bottom-right corner of the screen,
 // between the craft button below and the quest button above.
-constexpr Vector2 MenuButtonCorner { 1, 0 };
-constexpr Vector2 MenuButtonPosition { -130, 370 };
+constexpr Vector2 StoreButtonCorner { 1, 0 };
+constexpr Vector2 StoreButtonPosition { -130, 370 };
 
 }
 
@@ -37,9 +37,9 @@ StoreScreens BuildStoreScreens(GameObject& hud, GameObject& popups, StoreManager
     screens.close = panel.close;
     screens.menuButton = BuildStoreMenuButton(hud, panel);
     RectTransform& rect = ViewParts::RectOf(*screens.menuButton->gameObject);
-    rect.SetAnchors(MenuButtonCorner, MenuButtonCorner);
+    rect.SetAnchors(StoreButtonCorner, StoreButtonCorner);
     rect.pivot = { 0.5f, 0.5f };
-    rect.anchoredPosition = MenuButtonPosition;
+    rect.anchoredPosition = StoreButtonPosition;
     return screens;
 }
 

@@ -38,15 +38,15 @@ using ViewParts::Title;
 
 namespace {
 
-constexpr Vector2 PanelSize { 1900, 900 };
+constexpr Vector2 StorePanelSize { 1900, 900 };
 constexpr Vector2 ViewportSize { 1780, 660 };
 constexpr Vector2 CardSize { 400, 600 };
 constexpr float CardGap = 40;
-constexpr Color Greyed { 60, 50, 45, 170 };
+constexpr Color LockedShade { 60, 50, 45, 170 };
 constexpr Color NewOutline { 170, 60, 60, 255 };
 constexpr Color ReadyOutline { 110, 96, 86, 255 };
 
-void MarkKey(GameObject& object, UIObjectKey key)
+void MarkStoreKey(GameObject& object, UIObjectKey key)
 {
     object.AddComponent<RegisterUIObject>()->key = key;
 }
@@ -97,7 +97,7 @@ void AddLockedOverlay(GameObject& card, SellingItem& row, const StoreRowDefiniti
 {
     GameObject* locked = Fill(card, "Locked");
     Image* shade = Picture(*locked, "item_cell");
-    shade->color = Greyed;
+    shade->color = LockedShade;
     shade->raycastTarget = true;
     auto* off = locked->AddComponent<OffSellingItem>();
     off->button = PressButton(*locked);
@@ -118,7 +118,7 @@ void AddLockedOverlay(GameObject& card, SellingItem& row, const StoreRowDefiniti
     row.OffObject = locked;
 }
 
-SellingItem* BuildCard(GameObject& content, const StoreRowDefinition& definition, float x, StoreAlamPopup& alarm)
+SellingItem* BuildRowCard(GameObject& content, const StoreRowDefinition& definition, float x, StoreAlamPopup& alarm)
 {
     const ItemSO& item = *definition.itemSO;
     GameObject* card = FromLeft(content, std::string(EnumToName(item.itemType)), x, CardSize);
@@ -142,7 +142,7 @@ SellingItem* BuildCard(GameObject& content, const StoreRowDefinition& definition
     row->priceText->alignment = TextAnchor::MiddleLeft;
     row->buyButon = LabelledButton(*card, "Buy", "button_green", "사기", { 0, -206 }, { 280, 110 });
     if (item.itemType == ItemType::Wood)
-        MarkKey(*row->buyButon->gameObject, UIObjectKey::STORE_BUY_WOOD_BUTTON);
+        MarkStoreKey(*row->buyButon->gameObject, UIObjectKey::STORE_BUY_WOOD_BUTTON);
     AddLockedOverlay(*card, *row, definition, alarm);
     AddNewBadge(*card, *row);
     return row;
@@ -169,7 +169,7 @@ void BuildAutoSection(GameObject& content, float x)
     Title(*text, "준비 중", 42, ReadyOutline);
 }
 
-StoreTapButton* BuildTab(GameObject& bar, const std::string& label, StoreType type, float x, StoreGuide& guide)
+StoreTapButton* BuildStoreTab(GameObject& bar, const std::string& label, StoreType type, float x, StoreGuide& guide)
 {
     GameObject* object = ViewParts::Rect(bar, label, { x, 0 }, { 220, 90 });
     Picture(*object, "")->color = { 0, 0, 0, 0 };
@@ -214,7 +214,7 @@ void BuildSections(GameObject& panel, StoreGuide& guide, StoreManager& manager, 
 
     float x = CardGap + CardSize.x / 2;
     for (const StoreRowDefinition& definition : rows.rows) {
-        SellingItem* row = BuildCard(*content, definition, x, alarm);
+        SellingItem* row = BuildRowCard(*content, definition, x, alarm);
         manager.sellingItemInfos.push_back({ definition.itemSO->itemType, row });
         x += CardSize.x + CardGap;
     }
@@ -228,12 +228,12 @@ void BuildSections(GameObject& panel, StoreGuide& guide, StoreManager& manager, 
     guide.viewportRect = &RectOf(*view);
 }
 
-void AddCloseControls(PopupShell& shell, StorePanel& panel, StoreManager& manager, StoreAlamPopup& alarm)
+void AddStoreCloseControls(PopupShell& shell, StorePanel& panel, StoreManager& manager, StoreAlamPopup& alarm)
 {
-    GameObject* object = ViewParts::Rect(*shell.panel, "Close", { PanelSize.x / 2 - 34, PanelSize.y / 2 - 34 },
-        { 110, 110 });
+    GameObject* object = ViewParts::Rect(*shell.panel, "Close",
+        { StorePanelSize.x / 2 - 34, StorePanelSize.y / 2 - 34 }, { 110, 110 });
     Picture(*object, "close_button");
-    MarkKey(*object, UIObjectKey::STORE_CLOSE_BUTTON);
+    MarkStoreKey(*object, UIObjectKey::STORE_CLOSE_BUTTON);
     panel.close = object->AddComponent<CloseStorePopup>();
     panel.close->closeButton = PressButton(*object);
     panel.close->targetClose = shell.root;
@@ -248,7 +248,7 @@ void AddCloseControls(PopupShell& shell, StorePanel& panel, StoreManager& manage
 
 StorePanel BuildStorePanel(GameObject& canvas, StoreManager& manager, const StoreRowTable& rows)
 {
-    PopupShell shell = BuildPopupShell(canvas, "StorePopup", "상점", PanelSize, PopupClosing::OwnButtons);
+    PopupShell shell = BuildPopupShell(canvas, "StorePopup", "상점", StorePanelSize, PopupClosing::OwnButtons);
     StorePanel panel;
     panel.root = shell.root;
     panel.popup = shell.popup;
@@ -258,10 +258,10 @@ StorePanel BuildStorePanel(GameObject& canvas, StoreManager& manager, const Stor
     StoreAlamPopup* alarm = LockMessage(*shell.root);
 
     GameObject* tabs = ViewParts::Rect(*shell.panel, "Tabs", { -660, 330 }, { 480, 90 });
-    BuildTab(*tabs, "재료", StoreType::Ingredient, -120, *panel.guide)->On();
-    BuildTab(*tabs, "자동", StoreType::Auto, 120, *panel.guide);
+    BuildStoreTab(*tabs, "재료", StoreType::Ingredient, -120, *panel.guide)->On();
+    BuildStoreTab(*tabs, "자동", StoreType::Auto, 120, *panel.guide);
     BuildSections(*shell.panel, *panel.guide, manager, rows, *alarm);
-    AddCloseControls(shell, panel, manager, *alarm);
+    AddStoreCloseControls(shell, panel, manager, *alarm);
     manager.popup = shell.root;
     return panel;
 }
@@ -270,7 +270,7 @@ StorePopupButton* BuildStoreMenuButton(GameObject& parent, const StorePanel& pan
 {
     GameObject* object = ViewParts::Rect(parent, "StoreButton", {}, { 170, 170 });
     Picture(*object, "menu_store");
-    MarkKey(*object, UIObjectKey::STORE_BUTTON);
+    MarkStoreKey(*object, UIObjectKey::STORE_BUTTON);
     auto* button = object->AddComponent<StorePopupButton>();
     button->Button = PressButton(*object);
     button->popup = panel.popup;
