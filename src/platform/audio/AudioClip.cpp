@@ -3,7 +3,6 @@
 #include "platform/Log.h"
 #include "platform/audio/AudioSamples.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/storage/FileStorage.h"
 #include "platform/storage/ResourceRoot.h"
 
 #include <SDL.h>
@@ -31,13 +30,15 @@ float ChunkLength(const Mix_Chunk& chunk)
 }
 
 // Without a device only a WAV file's length can be read.
-float WavLength(const std::string& path)
+float WavLength(const std::string& path, std::string& problem)
 {
     SDL_AudioSpec format {};
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path.c_str(), &format, &buffer, &bytes))
+    if (!SDL_LoadWAV(path.c_str(), &format, &buffer, &bytes)) {
+        problem = "sound " + path + " could not be read: " + SDL_GetError();
         return 0;
+    }
     SDL_FreeWAV(buffer);
     int bytesPerFrame = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
     if (format.freq <= 0 || bytesPerFrame <= 0)
@@ -45,13 +46,15 @@ float WavLength(const std::string& path)
     return static_cast<float>(bytes) / static_cast<float>(format.freq * bytesPerFrame);
 }
 
-std::shared_ptr<AudioClip> Decode(const std::string& path)
+std::shared_ptr<AudioClip> Decode(const std::string& path, std::string& problem)
 {
-    if (!AudioSystem::Open())
-        return std::make_shared<AudioClip>(path, nullptr, WavLength(path));
+    if (!AudioSystem::Open()) {
+        float length = WavLength(path, problem);
+        return problem.empty() ? std::make_shared<AudioClip>(path, nullptr, length) : nullptr;
+    }
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) {
-        Log::Write("sound " + path + " could not be read: " + Mix_GetError());
+        problem = "sound " + path + " could not be read: " + Mix_GetError();
         return nullptr;
     }
     float length = ChunkLength(*chunk);
@@ -71,14 +74,24 @@ AudioClip::~AudioClip() = default;
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path)
 {
+    std::string problem;
+    auto clip = Load(path, problem);
+    if (!clip)
+        Log::Write(problem);
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, std::string& problem)
+{
     auto& cache = Cache();
     if (auto found = cache.find(path); found != cache.end())
         return found->second;
-    if (!FileStorage::Exists(path)) {
-        Log::Write("sound " + path + " not found");
+    std::error_code failure;
+    if (!std::filesystem::is_regular_file(path, failure)) {
+        problem = "sound " + path + " not found";
         return nullptr;
     }
-    auto clip = Decode(path);
+    auto clip = Decode(path, problem);
     if (clip)
         cache[path] = clip;
     return clip;

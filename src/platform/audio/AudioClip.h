@@ -16,6 +16,9 @@ public:
 
     // Nothing, and one log line, when the file is missing or unreadable.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
+    // The same without the log line: problem then says what is wrong. A clip
+    // loaded to check it stays in the cache for the sources that play it.
+    static std::shared_ptr<AudioClip> Load(const std::string& path, std::string& problem);
     // The clip of art/sounds/<name>.wav in the resource folder.
     static std::shared_ptr<AudioClip> LoadSound(const std::string& name);
     static void ClearCache();

@@ -8,8 +8,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -58,6 +61,67 @@ SDL_Surface* RasteriseSvg(const std::string& path, int width, int height)
     return exact;
 }
 
+bool ShowsAnything(SDL_Surface* surface)
+{
+    SDL_LockSurface(surface);
+    bool shows = false;
+    for (int y = 0; y < surface->h && !shows; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+        shows = std::any_of(row, row + surface->w, [](uint32_t pixel) { return (pixel >> 24) != 0; });
+    }
+    SDL_UnlockSurface(surface);
+    return shows;
+}
+
+// Small enough to cost little beyond parsing, large enough that a thin
+// drawing still covers a pixel.
+constexpr int CheckSide = 24;
+
+}
+
+std::string PictureCache::ProblemWith(const std::string& path)
+{
+    std::error_code failure;
+    if (!std::filesystem::is_regular_file(path, failure))
+        return "the file " + path + " is missing";
+    SDL_ClearError();
+    SDL_Surface* surface = nullptr;
+    if (EndsWith(path, ".svg")) {
+        surface = RasteriseSvg(path, CheckSide, CheckSide);
+    } else if (SDL_Surface* read = IMG_Load(path.c_str())) {
+        surface = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(read);
+    }
+    if (!surface)
+        return "the picture " + path + " cannot be read: " + IMG_GetError();
+    const bool shows = ShowsAnything(surface);
+    SDL_FreeSurface(surface);
+    return shows ? "" : "the picture " + path + " is empty: every pixel is transparent";
+}
+
+std::vector<std::string> PictureCache::ProblemsWith(const std::vector<std::string>& paths, size_t maxThreads)
+{
+    std::vector<std::string> problems(paths.size());
+    if (paths.empty())
+        return problems;
+    // SDL works out the CPU's features on first use without a lock: threads
+    // meeting there first could leave SSE2 unknown for the whole run, and
+    // sound conversion then fails. One picture on this thread settles that
+    // and every other lazily made table.
+    SDL_HasSSE2();
+    problems[0] = ProblemWith(paths[0]);
+    std::atomic<size_t> next = 1;
+    auto work = [&] {
+        for (size_t i = next++; i < paths.size(); i = next++)
+            problems[i] = ProblemWith(paths[i]);
+    };
+    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, std::max<size_t>(maxThreads, 1));
+    std::vector<std::jthread> workers;
+    for (size_t i = 1; i < threads; ++i)
+        workers.emplace_back(work);
+    work();
+    return problems;
 }
 
 PictureCache::PictureCache(SDL_Renderer* renderer)

@@ -28,6 +28,14 @@ public:
     // The texture of a picture file (SVG or PNG), for tests and tools.
     Texture* File(const std::string& path, float pixelWidth, float pixelHeight);
 
+    // Empty when the picture file (SVG or PNG) exists, parses and shows at
+    // least one pixel, else what is wrong with it. Needs no renderer, so the
+    // pictures can be checked before the first frame.
+    static std::string ProblemWith(const std::string& path);
+    // ProblemWith of each path, shared among up to maxThreads threads: parsing
+    // is most of the cost and each file stands alone.
+    static std::vector<std::string> ProblemsWith(const std::vector<std::string>& paths, size_t maxThreads);
+
     // Counts frames; textures not drawn for MaxIdleFrames frames are dropped.
     void EndFrame();
     size_t TextureCount() const;

@@ -9,10 +9,23 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <set>
+#include <stdexcept>
 
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// Thrown while reading the file; its text names the section and the field.
+struct SettingsProblem : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void Fail(const std::string& where, const std::string& field, const std::string& problem)
+{
+    throw SettingsProblem(where + ", field \"" + field + "\": " + problem);
+}
 
 bool IsToken(const std::string& text, size_t length)
 {
@@ -21,81 +34,113 @@ bool IsToken(const std::string& text, size_t length)
     });
 }
 
-struct Reader {
-    const std::string& path;
-
-    bool Fail(const std::string& field, const std::string& problem) const
-    {
-        Log::Write("service settings " + path + ": " + field + " " + problem);
-        return false;
-    }
-
-    bool Text(const Json& parent, const char* section, const char* key, std::string& value) const
-    {
-        std::string field = std::string(section) + "." + key;
-        auto found = parent.find(key);
-        if (found == parent.end() || !found->is_string())
-            return Fail(field, "is missing or not text");
-        value = found->get<std::string>();
-        return true;
-    }
-
-    const Json* Section(const Json& root, const char* name) const
-    {
-        auto found = root.find(name);
-        if (found == root.end() || !found->is_object()) {
-            Fail(name, "is missing or not an object");
-            return nullptr;
-        }
-        return &*found;
-    }
-};
-
-bool ReadAnalytics(const Reader& reader, const Json& root, ServiceSettings& settings)
+// A misspelled key would otherwise leave its value unread without a word.
+void RejectUnknownKeys(const Json& object, const std::string& where, const std::set<std::string>& known)
 {
-    const Json* analytics = reader.Section(root, "analytics");
-    if (!analytics || !reader.Text(*analytics, "analytics", "appToken", settings.analyticsAppToken)
-        || !reader.Text(*analytics, "analytics", "environment", settings.analyticsEnvironment))
-        return false;
-    if (!IsToken(settings.analyticsAppToken, 12))
-        return reader.Fail("analytics.appToken", "is not 12 lower-case letters and digits");
-    auto tokens = analytics->find("eventTokens");
-    if (tokens == analytics->end() || !tokens->is_object())
-        return reader.Fail("analytics.eventTokens", "is missing or not an object");
-    for (const auto& [name, token] : tokens->items()) {
-        if (!token.is_string() || !IsToken(token.get<std::string>(), 6))
-            return reader.Fail("analytics.eventTokens." + name, "is not 6 lower-case letters and digits");
-        settings.eventTokens.emplace_back(name, token.get<std::string>());
+    for (const auto& [key, unused] : object.items()) {
+        if (!known.contains(key))
+            Fail(where, key, "unknown field");
     }
-    return true;
 }
 
+const Json& Section(const Json& root, const char* name)
+{
+    auto found = root.find(name);
+    if (found == root.end())
+        Fail("the file", name, "missing");
+    if (!found->is_object())
+        Fail("the file", name, "expected an object");
+    return *found;
+}
+
+std::string Text(const Json& section, const char* where, const char* key)
+{
+    auto found = section.find(key);
+    if (found == section.end())
+        Fail(where, key, "missing");
+    if (!found->is_string())
+        Fail(where, key, "expected a text");
+    return found->get<std::string>();
+}
+
+void ReadEventTokens(const Json& analytics, const std::vector<std::string>& requiredEvents, ServiceSettings& settings)
+{
+    auto tokens = analytics.find("eventTokens");
+    if (tokens == analytics.end())
+        Fail("analytics", "eventTokens", "missing");
+    if (!tokens->is_object())
+        Fail("analytics", "eventTokens", "expected an object");
+    for (const auto& [name, token] : tokens->items()) {
+        if (!requiredEvents.empty()
+            && std::find(requiredEvents.begin(), requiredEvents.end(), name) == requiredEvents.end())
+            Fail("analytics.eventTokens", name, "unknown milestone");
+        if (!token.is_string() || !IsToken(token.get<std::string>(), 6))
+            Fail("analytics.eventTokens", name, "is not 6 lower-case letters and digits");
+        settings.eventTokens.emplace_back(name, token.get<std::string>());
+    }
+    for (const auto& name : requiredEvents) {
+        if (!tokens->contains(name))
+            Fail("analytics.eventTokens", name, "missing: the game sends this milestone");
+    }
+}
+
+ServiceSettings Read(const Json& root, const std::vector<std::string>& requiredEvents)
+{
+    if (!root.is_object())
+        throw SettingsProblem("the file must hold one JSON object");
+    RejectUnknownKeys(root, "the file", { "analytics", "ads", "social" });
+    ServiceSettings settings;
+    const Json& analytics = Section(root, "analytics");
+    RejectUnknownKeys(analytics, "analytics", { "appToken", "environment", "eventTokens" });
+    settings.analyticsAppToken = Text(analytics, "analytics", "appToken");
+    if (!IsToken(settings.analyticsAppToken, 12))
+        Fail("analytics", "appToken", "is not 12 lower-case letters and digits");
+    settings.analyticsEnvironment = Text(analytics, "analytics", "environment");
+    ReadEventTokens(analytics, requiredEvents, settings);
+    const Json& ads = Section(root, "ads");
+    RejectUnknownKeys(ads, "ads", { "rewardedAdUnitId" });
+    settings.rewardedAdUnitId = Text(ads, "ads", "rewardedAdUnitId");
+    if (!AdService::IsAdUnitId(settings.rewardedAdUnitId))
+        Fail("ads", "rewardedAdUnitId", "is not a publisher part, \"/\" and a 10-digit unit number");
+    const Json& social = Section(root, "social");
+    RejectUnknownKeys(social, "social", { "appId" });
+    settings.socialAppId = Text(social, "social", "appId");
+    if (settings.socialAppId.empty())
+        Fail("social", "appId", "is empty");
+    return settings;
+}
+
+}
+
+std::optional<ServiceSettings> ServiceSettings::Load(const std::string& path,
+    const std::vector<std::string>& requiredEvents, std::string& error)
+{
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored)) {
+        error = path + ": the file is missing or is not a file";
+        return std::nullopt;
+    }
+    auto text = FileStorage::ReadAllText(path);
+    if (!text) {
+        error = path + ": the file cannot be read";
+        return std::nullopt;
+    }
+    try {
+        return Read(Json::parse(*text), requiredEvents);
+    } catch (const Json::parse_error& malformed) {
+        error = path + ": malformed JSON: " + malformed.what();
+    } catch (const SettingsProblem& problem) {
+        error = path + ": " + problem.what();
+    }
+    return std::nullopt;
 }
 
 std::optional<ServiceSettings> ServiceSettings::Load(const std::string& path)
 {
-    auto text = FileStorage::ReadAllText(path);
-    if (!text)
-        return std::nullopt;
-    Json root = Json::parse(*text, nullptr, false);
-    Reader reader { path };
-    if (root.is_discarded() || !root.is_object()) {
-        reader.Fail("the file", "is not a JSON object");
-        return std::nullopt;
-    }
-    ServiceSettings settings;
-    if (!ReadAnalytics(reader, root, settings))
-        return std::nullopt;
-    const Json* ads = reader.Section(root, "ads");
-    if (!ads || !reader.Text(*ads, "ads", "rewardedAdUnitId", settings.rewardedAdUnitId))
-        return std::nullopt;
-    if (!AdService::IsAdUnitId(settings.rewardedAdUnitId)) {
-        reader.Fail("ads.rewardedAdUnitId", "is not a publisher part, \"/\" and a 10-digit unit number");
-        return std::nullopt;
-    }
-    const Json* social = reader.Section(root, "social");
-    if (!social || !reader.Text(*social, "social", "appId", settings.socialAppId))
-        return std::nullopt;
+    std::string error;
+    auto settings = Load(path, {}, error);
+    if (!settings)
+        Log::Write("service settings " + error);
     return settings;
 }
 

@@ -15,8 +15,13 @@ struct ServiceSettings {
     std::string rewardedAdUnitId;
     std::string socialAppId;
 
-    // Nothing, and one log line naming the file and the field, when the file
-    // is missing or a value is malformed.
+    // Nothing when the file is missing or malformed, a value is malformed, a
+    // key is unknown, or a milestone of requiredEvents has no token (then
+    // every other milestone name is unknown): error names the file, the
+    // section and the field. The short form takes any milestones and logs the
+    // error as one line.
+    static std::optional<ServiceSettings> Load(const std::string& path, const std::vector<std::string>& requiredEvents,
+        std::string& error);
     static std::optional<ServiceSettings> Load(const std::string& path);
     // content/services.json in the resource folder.
     static std::string DefaultPath();

@@ -62,24 +62,56 @@ TEST_F(ServicesFixture, MalformedSettingsNameTheFieldAndLoadNothing)
     const struct {
         const char* pointer;
         nlohmann::json value;
-        const char* field;
+        const char* where;
     } cases[] = {
-        { "/analytics/appToken", "short", "analytics.appToken" },
-        { "/analytics/eventTokens/TrackEnd", "END001", "analytics.eventTokens.TrackEnd" },
-        { "/analytics/environment", 3, "analytics.environment" },
-        { "/ads/rewardedAdUnitId", "publisher/12345", "ads.rewardedAdUnitId" },
-        { "/social", "none", "social" },
+        { "/analytics/appToken", "short", "analytics, field \"appToken\": is not 12" },
+        { "/analytics/eventTokens/TrackEnd", "END001", "analytics.eventTokens, field \"TrackEnd\": is not 6" },
+        { "/analytics/environment", 3, "analytics, field \"environment\": expected a text" },
+        { "/ads/rewardedAdUnitId", "publisher/12345", "ads, field \"rewardedAdUnitId\"" },
+        { "/social", "none", "the file, field \"social\": expected an object" },
+        { "/social/appID", "nyangjip-local", "social, field \"appID\": unknown field" },
+        { "/analytic", nlohmann::json::object(), "the file, field \"analytic\": unknown field" },
     };
     std::string path = folder.File("services.json");
     for (const auto& entry : cases) {
-        SCOPED_TRACE(entry.field);
+        SCOPED_TRACE(entry.where);
         nlohmann::json broken = good;
         broken[nlohmann::json::json_pointer(entry.pointer)] = entry.value;
         FileStorage::WriteAllText(path, broken.dump());
         Log::Clear();
         EXPECT_EQ(ServiceSettings::Load(path), std::nullopt);
-        EXPECT_TRUE(Log::Contains("service settings " + path + ": " + entry.field + " "));
+        EXPECT_TRUE(Log::Contains("service settings " + path + ": " + entry.where));
     }
+}
+
+TEST_F(ServicesFixture, EveryMilestoneTheGameSendsNeedsATokenAndNoOtherIsNamed)
+{
+    const std::vector<std::string> milestones { "TrackRunEvent", "TrackEnd" };
+    std::string path = folder.File("services.json");
+    nlohmann::json settings = nlohmann::json::parse(*FileStorage::ReadAllText(ServiceSettings::DefaultPath()));
+    auto& tokens = settings["analytics"]["eventTokens"];
+    tokens = { { "TrackRunEvent", "run001" }, { "TrackEnd", "end001" } };
+    FileStorage::WriteAllText(path, settings.dump());
+    std::string error;
+    EXPECT_TRUE(ServiceSettings::Load(path, milestones, error)) << error;
+
+    tokens.erase("TrackEnd");
+    FileStorage::WriteAllText(path, settings.dump());
+    EXPECT_EQ(ServiceSettings::Load(path, milestones, error), std::nullopt);
+    EXPECT_EQ(error, path + ": analytics.eventTokens, field \"TrackEnd\": missing: the game sends this milestone");
+
+    tokens["TrackEnd"] = "end001";
+    tokens["TrackEndd"] = "end002";
+    FileStorage::WriteAllText(path, settings.dump());
+    EXPECT_EQ(ServiceSettings::Load(path, milestones, error), std::nullopt);
+    EXPECT_EQ(error, path + ": analytics.eventTokens, field \"TrackEndd\": unknown milestone");
+
+    FileStorage::WriteAllText(path, "{\"analytics\": ");
+    EXPECT_EQ(ServiceSettings::Load(path, milestones, error), std::nullopt);
+    EXPECT_EQ(error.rfind(path + ": malformed JSON", 0), 0u) << error;
+
+    EXPECT_EQ(ServiceSettings::Load(folder.File("none.json"), milestones, error), std::nullopt);
+    EXPECT_EQ(error, folder.File("none.json") + ": the file is missing or is not a file");
 }
 
 TEST_F(ServicesFixture, AnalyticsAppendsOneJsonLinePerEventInTheDataFolder)
