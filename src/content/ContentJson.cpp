@@ -1,5 +1,7 @@
 #include "content/ContentJson.h"
 
+#include "platform/render/SpriteManifest.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -244,6 +246,13 @@ void ContentFile::Fail(std::string_view where, std::string_view field, std::stri
         path + ": " + std::string(where) + ", field \"" + std::string(field) + "\": " + std::string(problem));
 }
 
+void ContentFile::RequireSprite(std::string_view where, std::string_view field, const std::string& key) const
+{
+    if (!SpriteManifest::Find(key)) {
+        Fail(where, field, "no sprite \"" + key + "\" in art/manifest.json");
+    }
+}
+
 void ContentFile::RejectUnknownKeys() const
 {
     for (const auto& [key, unused] : root.items()) {
@@ -392,6 +401,18 @@ std::vector<std::string> ContentEntry::Strings(std::string_view field) const
         texts.push_back(element.get<std::string>());
     }
     return texts;
+}
+
+std::string ContentEntry::SpriteKey(std::string_view field) const
+{
+    std::string key = String(field);
+    file.RequireSprite(label, field, key);
+    return key;
+}
+
+std::string ContentEntry::SpriteKey(std::string_view field, std::string fallback) const
+{
+    return Has(field) ? SpriteKey(field) : fallback;
 }
 
 void ContentEntry::Fail(std::string_view field, std::string_view problem) const

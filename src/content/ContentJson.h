@@ -28,6 +28,9 @@ public:
     std::string Text(std::string_view key) const;
 
     [[noreturn]] void Fail(std::string_view where, std::string_view field, std::string_view problem) const;
+    // Fails unless key is a sprite of art/manifest.json: a picture the content names but the
+    // manifest lacks would draw as nothing.
+    void RequireSprite(std::string_view where, std::string_view field, const std::string& key) const;
 
     // Fails on the first top-level key that neither List nor Text asked for.
     void RejectUnknownKeys() const;
@@ -65,6 +68,10 @@ public:
     const nlohmann::json& Array(std::string_view field) const;
     const nlohmann::json& OptionalArray(std::string_view field) const;
     std::vector<std::string> Strings(std::string_view field) const;
+    // A required text naming a sprite of art/manifest.json; the second form
+    // gives fallback, unchecked, when the field is absent.
+    std::string SpriteKey(std::string_view field) const;
+    std::string SpriteKey(std::string_view field, std::string fallback) const;
 
     template <typename E>
     E Enum(std::string_view field) const

@@ -22,13 +22,16 @@ ItemSO ReadItem(const ContentEntry& entry)
     if (item.itemType == ItemType::None) {
         entry.Fail("itemType", "None is not an item");
     }
-    item.sprite = entry.String("sprite");
+    item.sprite = entry.SpriteKey("sprite");
     item.itemName = entry.String("itemName");
     item.itemCategory = entry.Enum<ItemCategory>("itemCategory");
     item.inventoryCartegory = entry.Enum<InventoryCategory>("inventoryCartegory");
     item.supplierType = entry.Enum<Supplier>("supplierType");
     item.amount = entry.Has("amount") ? IntWithin(entry, "amount", 0, maxContentAmount) : 0;
     item.sprites = entry.Strings("sprites");
+    for (size_t i = 0; i < item.sprites.size(); ++i) {
+        entry.File().RequireSprite(entry.Label(), "sprites[" + std::to_string(i) + "]", item.sprites[i]);
+    }
     const auto& amounts = entry.OptionalArray("amounts");
     for (size_t i = 0; i < amounts.size(); ++i) {
         if (!amounts[i].is_number_integer()) {
@@ -43,7 +46,7 @@ ItemSO ReadItem(const ContentEntry& entry)
     }
     CheckDropPictures(entry, item);
     item.placeable = entry.Bool("placeable", false);
-    item.BrokenSprite = entry.String("BrokenSprite", "");
+    item.BrokenSprite = entry.SpriteKey("BrokenSprite", "");
     item.Size = entry.Cells("Size", { 1, 1, 1 });
     if (item.Size.x < 1 || item.Size.y < 1) {
         entry.Fail("Size", "x and y must be at least 1");

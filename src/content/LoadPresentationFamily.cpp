@@ -71,7 +71,7 @@ void LoadWalls(const ContentFile& file, ContentDatabase& content)
     UniqueKeys<WallType> types("walls");
     for (size_t i = 0; i < list.size(); ++i) {
         const ContentEntry entry(file, list[i], ContentEntry::LabelOf(list[i], "walls", i, "wallType"));
-        WallSO style { entry.String("sprite"), entry.Enum<WallType>("wallType"), entry.String("itemName"),
+        WallSO style { entry.SpriteKey("sprite"), entry.Enum<WallType>("wallType"), entry.String("itemName"),
             entry.Bool("tiled", false) };
         types.Add(entry, "wallType", style.wallType, i);
         entry.RejectUnknownFields();
@@ -86,7 +86,7 @@ void LoadFloors(const ContentFile& file, ContentDatabase& content)
     UniqueKeys<FloorType> types("floors");
     for (size_t i = 0; i < list.size(); ++i) {
         const ContentEntry entry(file, list[i], ContentEntry::LabelOf(list[i], "floors", i, "floorType"));
-        FloorSO style { entry.String("sprite"), entry.Enum<FloorType>("floorType"), entry.String("itemName"),
+        FloorSO style { entry.SpriteKey("sprite"), entry.Enum<FloorType>("floorType"), entry.String("itemName"),
             entry.Bool("tiled", false) };
         types.Add(entry, "floorType", style.floorType, i);
         entry.RejectUnknownFields();

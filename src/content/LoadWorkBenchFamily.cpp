@@ -11,7 +11,7 @@ void LoadWorkBenches(const ContentFile& file, ContentDatabase& content)
         const auto type = entry.Enum<CraftTableType>("type");
         types.Add(entry, "type", type, i);
         content.craftTableTextTable.table.push_back({ type, entry.String("name") });
-        content.uiImageTable.workBenchSpriteTable.push_back({ type, entry.String("sprite") });
+        content.uiImageTable.workBenchSpriteTable.push_back({ type, entry.SpriteKey("sprite") });
         entry.RejectUnknownFields();
     }
     RequireEveryMember(file, "workBenches", "type", types);
@@ -27,6 +27,13 @@ void LoadUIImages(const ContentFile& file, ContentDatabase& content)
     images.RoomSprite = file.Text("RoomSprite");
     images.CleanSprite = file.Text("CleanSprite");
     images.randomImage = file.Text("randomImage");
+    // An empty key is no picture; any other must be in the manifest.
+    for (const char* field :
+        { "levelSprite", "expSprite", "RecipeSprite", "RoomSprite", "CleanSprite", "randomImage" }) {
+        if (!file.Text(field).empty()) {
+            file.RequireSprite("the file", field, file.Text(field));
+        }
+    }
     file.RejectUnknownKeys();
 }
 

@@ -5,6 +5,8 @@
 #include "content/ContentLoaders.h"
 #include "house/UI_UnlockRoomPopup.h"
 
+#include <cmath>
+#include <cstdint>
 #include <set>
 #include <utility>
 
@@ -15,7 +17,10 @@ Vector2 PointField(const ContentEntry& entry, std::string_view field)
     const auto& value = entry.Array(field);
     if (value.size() != 2 || !value[0].is_number() || !value[1].is_number())
         entry.Fail(field, "expected two numbers");
-    return { value[0].get<float>(), value[1].get<float>() };
+    const Vector2 point { value[0].get<float>(), value[1].get<float>() };
+    if (!std::isfinite(point.x) || !std::isfinite(point.y))
+        entry.Fail(field, "the numbers must be finite");
+    return point;
 }
 
 Vector3Int CellField(const ContentEntry& entry, std::string_view field)
@@ -23,6 +28,12 @@ Vector3Int CellField(const ContentEntry& entry, std::string_view field)
     const auto& value = entry.Array(field);
     if (value.size() < 2 || !value[0].is_number_integer() || !value[1].is_number_integer())
         entry.Fail(field, "expected a cell [x, y]");
+    // A number beyond 32 bits would wrap into some cell, perhaps one inside the house.
+    for (int axis = 0; axis < 2; ++axis) {
+        const auto number = value[axis].get<int64_t>();
+        if (number < INT32_MIN || number > INT32_MAX)
+            entry.Fail(field, "the number does not fit in 32 bits");
+    }
     return { value[0].get<int>(), value[1].get<int>(), 0 };
 }
 
@@ -50,7 +61,7 @@ TrashLayout ReadTrash(const ContentFile& file, const nlohmann::json& value, cons
     ContentEntry entry(file, value, label);
     TrashLayout trash;
     trash.at = CellField(entry, "at");
-    trash.sprite = entry.String("sprite");
+    trash.sprite = entry.SpriteKey("sprite");
     trash.size = entry.Cells("size", { 1, 1, 1 });
     trash.ground = entry.Bool("ground", true);
     entry.RejectUnknownFields();
@@ -164,15 +175,15 @@ RoomLayout ReadRoom(const ContentFile& file, const nlohmann::json& value, const 
     room.isActivated = entry.Bool("isActivated");
     room.anchor = CellField(entry, "anchor");
     room.roomSize = CellField(entry, "roomSize");
-    room.wallSprite = entry.String("wallSprite");
-    room.floorSprite = entry.String("floorSprite");
+    room.wallSprite = entry.SpriteKey("wallSprite");
+    room.floorSprite = entry.SpriteKey("floorSprite");
     room.hasCorridor = entry.Bool("hasCorridor", false);
     room.name = entry.String("name");
     if (entry.Has("lockCover")) {
         ContentEntry cover(file, entry.Field("lockCover"), label + ".lockCover");
         room.hasLockCover = true;
         room.lockCoverAt = CellField(cover, "at");
-        room.lockCoverSprite = cover.String("sprite");
+        room.lockCoverSprite = cover.SpriteKey("sprite");
         room.unlockButtonOffset = PointField(cover, "unlockButton");
         room.requirement = ReadRequirement(file, cover.Field("requirement"), label + ".lockCover.requirement", content);
         cover.RejectUnknownFields();
@@ -194,6 +205,101 @@ RoomLayout ReadRoom(const ContentFile& file, const nlohmann::json& value, const 
     return room;
 }
 
+std::string CellText(Vector3Int cell)
+{
+    return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")";
+}
+
+// Everything placed must stand on the house's tiles: a cell outside them has no
+// wall or floor under it, the camera never shows it, and edit mode cannot move it back.
+class HouseBounds {
+public:
+    HouseBounds(const ContentFile& file, const TileRows& tiles)
+        : file(file)
+        , tiles(tiles)
+    {
+    }
+
+    // The cells from cell over size (x wide, y deep) all lie on the house.
+    void Require(const std::string& where, std::string_view field, Vector3Int cell, Vector3Int size = { 1, 1, 1 }) const
+    {
+        for (int64_t dx = 0; dx < size.x; ++dx) {
+            for (int64_t dy = 0; dy < size.y; ++dy) {
+                if (!OnHouse(cell.x + dx, cell.y + dy))
+                    file.Fail(where, field, Outside(cell, size, { cell.x + dx, cell.y + dy }));
+            }
+        }
+    }
+
+    void Columns(const std::string& where, std::string_view field, int from, int to) const
+    {
+        const int first = tiles.origin.x;
+        const int last = tiles.origin.x + tiles.Width() - 1;
+        if (from < first || to > last || from > to)
+            file.Fail(where, field,
+                "the columns " + std::to_string(from) + " to " + std::to_string(to)
+                    + " must lie in order inside the house (columns " + std::to_string(first) + " to "
+                    + std::to_string(last) + " of \"construction\")");
+    }
+
+private:
+    bool OnHouse(int64_t x, int64_t y) const
+    {
+        if (x < INT32_MIN || x > INT32_MAX || y < INT32_MIN || y > INT32_MAX)
+            return false;
+        return tiles.At({ static_cast<int>(x), static_cast<int>(y), 0 }) != TileType::NoHouse;
+    }
+
+    std::string Outside(Vector3Int cell, Vector3Int size, std::pair<int64_t, int64_t> off) const
+    {
+        const std::string span = "x " + std::to_string(tiles.origin.x) + " to "
+            + std::to_string(tiles.origin.x + tiles.Width() - 1) + ", y " + std::to_string(tiles.origin.y) + " to "
+            + std::to_string(tiles.origin.y + tiles.Height() - 1);
+        std::string what = "the cell " + CellText(cell);
+        if (size.x != 1 || size.y != 1)
+            what = "the footprint " + std::to_string(size.x) + " x " + std::to_string(size.y) + " from "
+                + CellText(cell) + " reaches (" + std::to_string(off.first) + ", " + std::to_string(off.second)
+                + "), which";
+        return what + " is outside the house (the tiles of \"construction\" cover " + span + ")";
+    }
+
+    const ContentFile& file;
+    const TileRows& tiles;
+};
+
+void CheckPlacedInside(const ContentFile& file, const nlohmann::json& rooms, const HouseLayout& layout)
+{
+    const HouseBounds house(file, layout.construction);
+    house.Require("the house", "cat", layout.cat);
+    house.Require("the house", "girl", layout.girl);
+    house.Columns("corridor", "from", layout.corridorFrom, layout.corridorTo);
+    if (layout.boundMin.x >= layout.boundMax.x || layout.boundMin.y >= layout.boundMax.y)
+        file.Fail("bound", "max", "must be above and to the right of \"min\"");
+    const Vector2 eye = layout.cameraPosition;
+    if (eye.x < layout.boundMin.x || eye.x > layout.boundMax.x || eye.y < layout.boundMin.y
+        || eye.y > layout.boundMax.y)
+        file.Fail("camera", "position", "the camera must start inside \"bound\"");
+    for (size_t r = 0; r < layout.rooms.size(); ++r) {
+        const RoomLayout& room = layout.rooms[r];
+        const std::string roomLabel = ContentEntry::LabelOf(rooms[r], "rooms", r, "roomType");
+        if (room.roomSize.x < 1 || room.roomSize.y < 1)
+            file.Fail(roomLabel, "roomSize", "a room needs at least one cell each way");
+        house.Require(roomLabel, "anchor", room.anchor, room.roomSize);
+        if (room.hasLockCover)
+            house.Require(roomLabel + ".lockCover", "at", room.lockCoverAt);
+        for (size_t s = 0; s < room.sets.size(); ++s) {
+            for (size_t f = 0; f < room.sets[s].furnitures.size(); ++f) {
+                const SlotLayout& slot = room.sets[s].furnitures[f];
+                const std::string slotLabel = roomLabel + ".sets[" + std::to_string(s) + "].furnitures["
+                    + std::to_string(f) + "]";
+                house.Require(slotLabel, "anchor", slot.anchor, slot.item->Size);
+                for (size_t t = 0; t < slot.trash.size(); ++t)
+                    house.Require(slotLabel + ".trash[" + std::to_string(t) + "]", "at", slot.trash[t].at,
+                        slot.trash[t].size);
+            }
+        }
+    }
+}
 }
 
 TileType TileRows::At(Vector3Int cell) const
@@ -248,8 +354,8 @@ HouseLayout LoadHouseLayout(const std::string& contentDir, const ContentDatabase
     ContentEntry corridor(file, root.Field("corridor"), "corridor");
     layout.corridorFrom = corridor.Int("from");
     layout.corridorTo = corridor.Int("to");
-    layout.corridorWallSprite = corridor.String("wallSprite");
-    layout.corridorFloorSprite = corridor.String("floorSprite");
+    layout.corridorWallSprite = corridor.SpriteKey("wallSprite");
+    layout.corridorFloorSprite = corridor.SpriteKey("floorSprite");
     corridor.RejectUnknownFields();
     const auto& rooms = root.Array("rooms");
     root.RejectUnknownFields();
@@ -259,5 +365,6 @@ HouseLayout LoadHouseLayout(const std::string& contentDir, const ContentDatabase
         std::string label = ContentEntry::LabelOf(rooms[index], "rooms", index, "roomType");
         layout.rooms.push_back(ReadRoom(file, rooms[index], label, content));
     }
+    CheckPlacedInside(file, rooms, layout);
     return layout;
 }

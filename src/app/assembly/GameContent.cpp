@@ -1,9 +1,131 @@
 #include "app/assembly/GameContent.h"
 
 #include "content/LoadContent.h"
+#include "platform/Log.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/render/PictureCache.h"
+#include "platform/render/SpriteManifest.h"
 
-void GameContent::Load(const std::string& contentDir)
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The start-up check shares the machine with whatever else runs on a phone.
+constexpr size_t MaxCheckThreads = 4;
+
+// The analytics milestones the game sends, each needing its token in services.json.
+const std::vector<std::string> Milestones { "TrackRunEvent", "TrackCompleteTutorial1", "TrackCompleteTutorial3",
+    "TrackOpenLivingRoom", "TrackRepairAllFurnitureInRoom", "TrackEnd", "TrackRoomQuestClear" };
+
+[[noreturn]] void Refuse(const std::string& message)
 {
+    Log::Write("The content cannot be used: " + message);
+    throw ContentError(message);
+}
+
+// A picture is rasterised once per process to check it, unless its file
+// changes: a scene built again (the tests build dozens) would pay for all of
+// them every time.
+using FileStamp = std::pair<fs::file_time_type, uintmax_t>;
+
+std::map<std::string, FileStamp>& GoodPictures()
+{
+    static std::map<std::string, FileStamp> good;
+    return good;
+}
+
+std::optional<FileStamp> StampOf(const std::string& path)
+{
+    std::error_code failure;
+    FileStamp stamp { fs::last_write_time(path, failure), 0 };
+    if (!failure)
+        stamp.second = fs::file_size(path, failure);
+    return failure ? std::nullopt : std::optional(stamp);
+}
+
+bool CheckedBefore(const std::string& path)
+{
+    const auto found = GoodPictures().find(path);
+    return found != GoodPictures().end() && StampOf(path) == found->second;
+}
+
+void LoadManifest(const std::string& path)
+{
+    std::string error;
+    if (!SpriteManifest::Load(path, error))
+        Refuse(error);
+}
+
+void CheckPictures(const std::string& manifestPath)
+{
+    std::vector<const SpriteEntry*> unchecked;
+    std::set<std::string> files;
+    for (const SpriteEntry* entry : SpriteManifest::All()) {
+        if (!CheckedBefore(entry->file) && files.insert(entry->file).second)
+            unchecked.push_back(entry);
+    }
+    std::vector<std::string> paths;
+    for (const SpriteEntry* entry : unchecked)
+        paths.push_back(entry->file);
+    const auto problems = PictureCache::ProblemsWith(paths, MaxCheckThreads);
+    for (size_t i = 0; i < unchecked.size(); ++i) {
+        const SpriteEntry& entry = *unchecked[i];
+        if (!problems[i].empty())
+            Refuse(manifestPath + ": entry \"" + entry.key + "\", field \"" + entry.fileField + "\": " + problems[i]);
+    }
+    for (const SpriteEntry* entry : unchecked) {
+        if (auto stamp = StampOf(entry->file))
+            GoodPictures()[entry->file] = *stamp;
+    }
+}
+
+// A sound checked here stays decoded in the clip cache for the first time it plays.
+void CheckSound(const std::string& where, std::string_view field, const fs::path& clip, const std::string& file)
+{
+    std::string problem;
+    if (!AudioClip::Load(clip.string(), problem))
+        Refuse(file + ": " + where + ", field \"" + std::string(field) + "\": " + problem);
+}
+
+// Sound paths are below the resource folder, as the audio player reads them.
+void CheckSounds(const fs::path& resourceDir, const ContentDatabase& content)
+{
+    const std::string file = (resourceDir / "content/sounds.json").string();
+    CheckSound("the file", "music", resourceDir / content.musicClip, file);
+    const auto& sounds = content.sfxTable.Table;
+    for (size_t i = 0; i < sounds.size(); ++i) {
+        const std::string where = "entry \"" + std::string(EnumToName(sounds[i].audioClipEnum)) + "\" (sfx["
+            + std::to_string(i) + "])";
+        CheckSound(where, "audioClip", resourceDir / sounds[i].audioClip, file);
+    }
+}
+
+}
+
+void GameContent::Load(const std::string& resourceDir)
+{
+    const std::string contentDir = resourceDir + "/content";
+    const std::string manifestPath = resourceDir + "/art/manifest.json";
+    // The manifest first: the tables name its sprite keys.
+    LoadManifest(manifestPath);
+    CheckPictures(manifestPath);
     content = LoadContent(contentDir);
-    house = LoadHouseLayout(contentDir, content);
+    try {
+        house = LoadHouseLayout(contentDir, content);
+    } catch (const ContentError& error) {
+        Refuse(error.what());
+    }
+    CheckSounds(resourceDir, content);
+    std::string error;
+    auto settings = ServiceSettings::Load(contentDir + "/services.json", Milestones, error);
+    if (!settings)
+        Refuse(error);
+    services = std::move(*settings);
 }

@@ -3,6 +3,7 @@
 #include "content/ContentDatabase.h"
 #include "house/HouseLayout.h"
 #include "platform/Component.h"
+#include "platform/services/ServiceSettings.h"
 
 #include <string>
 
@@ -12,7 +13,13 @@ class GameContent : public Component {
 public:
     ContentDatabase content;
     HouseLayout house;
+    ServiceSettings services;
 
-    // Reads and checks content/ and content/house.json; throws ContentError.
-    void Load(const std::string& contentDir);
+    // Reads and checks everything the game draws, plays and sends before the
+    // scene is built: the sprite manifest and every picture it names, the
+    // content tables and content/house.json, every sound of content/sounds.json
+    // and content/services.json, all under the resource folder resourceDir.
+    // Throws ContentError naming the file, the entry and the field, after
+    // writing it to the log.
+    void Load(const std::string& resourceDir);
 };

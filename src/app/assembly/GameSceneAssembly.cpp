@@ -180,7 +180,7 @@ void RegisterHooks(GameHost& host, Scene& scene)
 void GameSceneAssembly::Build(Scene& scene, GameHost& host)
 {
     auto* game = scene.CreateObject("Content")->AddComponent<GameContent>();
-    game->Load(ResourceRoot::File("content"));
+    game->Load(ResourceRoot::Path());
 
     GameParts parts;
     scene.BeginAssembly();
