@@ -106,6 +106,33 @@ TEST(StartupChecksReal, TheGameResourcesPassEveryCheck)
     SpriteManifest::Load(SpriteManifest::DefaultPath());
 }
 
+// Pictures found good are remembered in the cache folder by their files' size
+// and time: a later start trusts them, and checks a picture again once its
+// file has changed.
+TEST(StartupChecksReal, ACacheFolderRemembersGoodPicturesUntilTheirFilesChange)
+{
+    const Resources resources;
+    const TempFolder cache("picture-stamps");
+    const std::string picture = resources.Dir() + "/art/extra.svg";
+    resources.Write("art/extra.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+        R"(<rect width="10" height="10" fill="#c08040"/></svg>)");
+    resources.Edit("art/manifest.json", [](json& manifest) {
+        manifest["extra"] = { { "svg", "extra.svg" }, { "size", { 1, 1 } }, { "space", "ui" } };
+    });
+    GameContent game;
+    ASSERT_NO_THROW(game.Load(resources.Dir(), cache.Path().string()));
+    std::ifstream stamps(cache.Path() / "checked-pictures");
+    const std::string listed { std::istreambuf_iterator<char>(stamps), {} };
+    EXPECT_NE(listed.find(picture), std::string::npos) << listed;
+
+    // Broken, with a new size: checked again and refused.
+    resources.Write("art/extra.svg", "not a picture at all, and longer than the old one");
+    EXPECT_THROW(game.Load(resources.Dir(), cache.Path().string()), ContentError);
+    AudioSystem::Close();
+    SpriteManifest::Load(SpriteManifest::DefaultPath());
+}
+
 TEST_P(StartupChecks, StopWithAMessageNamingFileEntryAndField)
 {
     const Resources resources;

@@ -5,11 +5,16 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/render/PictureCache.h"
 #include "platform/render/SpriteManifest.h"
+#include "platform/storage/FileStorage.h"
+
+#include <SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +55,37 @@ std::optional<FileStamp> StampOf(const std::string& path)
     return failure ? std::nullopt : std::optional(stamp);
 }
 
+// The rasteriser's version is part of what was checked.
+std::string StampHeader()
+{
+    const SDL_version* image = IMG_Linked_Version();
+    return "nyangjip checked pictures 1, SDL_image " + std::to_string(image->major) + "." + std::to_string(image->minor)
+        + "." + std::to_string(image->patch);
+}
+
+// One line per picture: its size, its time and its path.
+void ReadStamps(const std::string& file)
+{
+    std::ifstream in(file);
+    std::string line;
+    if (!std::getline(in, line) || line != StampHeader())
+        return;
+    uintmax_t size = 0;
+    long long time = 0;
+    while (in >> size >> time && std::getline(in >> std::ws, line))
+        GoodPictures()[line] = { fs::file_time_type(fs::file_time_type::duration(time)), size };
+}
+
+void WriteStamps(const std::string& file)
+{
+    std::ostringstream out;
+    out << StampHeader() << '\n';
+    for (const auto& [path, stamp] : GoodPictures())
+        out << stamp.second << ' ' << stamp.first.time_since_epoch().count() << ' ' << path << '\n';
+    FileStorage::CreateFolder(fs::path(file).parent_path().string());
+    FileStorage::ReplaceAtomically(file, out.str());
+}
+
 bool CheckedBefore(const std::string& path)
 {
     const auto found = GoodPictures().find(path);
@@ -63,8 +99,10 @@ void LoadManifest(const std::string& path)
         Refuse(error);
 }
 
-void CheckPictures(const std::string& manifestPath)
+void CheckPictures(const std::string& manifestPath, const std::string& stampFile)
 {
+    if (!stampFile.empty())
+        ReadStamps(stampFile);
     std::vector<const SpriteEntry*> unchecked;
     std::set<std::string> files;
     for (const SpriteEntry* entry : SpriteManifest::All()) {
@@ -84,6 +122,8 @@ void CheckPictures(const std::string& manifestPath)
         if (auto stamp = StampOf(entry->file))
             GoodPictures()[entry->file] = *stamp;
     }
+    if (!stampFile.empty() && !unchecked.empty())
+        WriteStamps(stampFile);
 }
 
 // A sound checked here stays decoded in the clip cache for the first time it plays.
@@ -109,13 +149,13 @@ void CheckSounds(const fs::path& resourceDir, const ContentDatabase& content)
 
 }
 
-void GameContent::Load(const std::string& resourceDir)
+void GameContent::Load(const std::string& resourceDir, const std::string& cacheDir)
 {
     const std::string contentDir = resourceDir + "/content";
     const std::string manifestPath = resourceDir + "/art/manifest.json";
     // The manifest first: the tables name its sprite keys.
     LoadManifest(manifestPath);
-    CheckPictures(manifestPath);
+    CheckPictures(manifestPath, cacheDir.empty() ? "" : cacheDir + "/checked-pictures");
     content = LoadContent(contentDir);
     try {
         house = LoadHouseLayout(contentDir, content);

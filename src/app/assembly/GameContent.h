@@ -21,5 +21,7 @@ public:
     // and content/services.json, all under the resource folder resourceDir.
     // Throws ContentError naming the file, the entry and the field, after
     // writing it to the log.
-    void Load(const std::string& resourceDir);
+    // With a cache folder, the pictures found good are remembered there by
+    // their files' size and time, so a later start checks only what changed.
+    void Load(const std::string& resourceDir, const std::string& cacheDir = "");
 };

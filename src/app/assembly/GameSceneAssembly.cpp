@@ -17,6 +17,7 @@
 #include "house/StageManager.h"
 #include "onboarding/OnBoardManager.h"
 #include "onboarding/TutorialBuilder.h"
+#include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/storage/ResourceRoot.h"
@@ -180,7 +181,7 @@ void RegisterHooks(GameHost& host, Scene& scene)
 void GameSceneAssembly::Build(Scene& scene, GameHost& host)
 {
     auto* game = scene.CreateObject("Content")->AddComponent<GameContent>();
-    game->Load(ResourceRoot::Path());
+    game->Load(ResourceRoot::Path(), Application::DataFilePath("cache"));
 
     GameParts parts;
     scene.BeginAssembly();
