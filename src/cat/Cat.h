@@ -8,6 +8,7 @@
 #include "content/CatProductionTable.h"
 #include "content/ItemSO.h"
 #include "house/PlacedFigure.h"
+#include "interior/ISortable.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -25,7 +26,7 @@ using ItemTime = ItemTierGauge;
 // The cat that turns taps into dropped items: each tap fills its gauge, a full
 // gauge drops the item drawn for it, and with too many items on the floor the
 // cat sleeps until some are collected.
-class Cat : public Component, public ScreenClickReceiver, public PlacedFigure {
+class Cat : public Component, public ScreenClickReceiver, public PlacedFigure, public ISortable {
 public:
     std::vector<ItemTime> itemTimes;
     // The cat's own item definition (item type Cat).
@@ -58,7 +59,7 @@ public:
     void CreateItem();
     void SetStatus(CatState state);
     void SetPosition(Vector3 position) override;
-    void SetSort();
+    void SetSort() override;
 
     bool HandlesPointer() const override { return true; }
     void OnPointerClick(const PointerEventData& data) override;

@@ -4,6 +4,7 @@
 #include "cat/CatAppearance.h"
 #include "cat/CatDialoguePlayer.h"
 #include "cat/CatItemHolder.h"
+#include "cat/CatTimer.h"
 #include "cat/DragAndGet.h"
 #include "cat/Girl.h"
 #include "cat/ItemGauge.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/Text.h"
 #include "player/Item.h"
 #include "player/Player.h"
+#include "ui/timer/AreaTimerDisplay.h"
 
 namespace {
 
@@ -107,6 +109,34 @@ Image* BuildGauge(Scene& scene, GameObject& uiParent, GameObject& catObject)
     fill->fillMethod = FillMethod::Horizontal;
     fill->fillAmount = 0;
     return fill;
+}
+
+// The production timer stands at the cat's feet, where the item gauge and the
+// bubble above its head leave room; hidden until something starts it.
+CatTimer* BuildTimer(Scene& scene, GameObject& uiParent, GameObject& catObject, Cat& cat)
+{
+    GameObject* frame = scene.CreateObject("CatTimer", &uiParent);
+    AddFollowingRect(*frame, uiParent, { 0.5f, 1 }, SpriteManifest::SizeIn("cat_timer_frame", SpriteSpace::UI));
+    AddImage(*frame, "cat_timer_frame");
+    auto* follower = frame->AddComponent<ScreenFollower>();
+    follower->target = &catObject;
+    follower->worldOffset = { 0, -0.05f, 0 };
+    GameObject* fillObject = scene.CreateObject("Fill", frame);
+    auto* fillRect = fillObject->AddComponent<RectTransform>();
+    fillRect->sizeDelta = SpriteManifest::SizeIn("cat_timer_fill", SpriteSpace::UI);
+    // The track sits right of the clock face: 53..229 of the frame's 240.
+    fillRect->anchoredPosition = { 21, 0 };
+    Image* fill = AddImage(*fillObject, "cat_timer_fill");
+    fill->type = ImageType::Filled;
+    fill->fillMethod = FillMethod::Horizontal;
+    fill->fillAmount = 0;
+    auto* display = frame->AddComponent<AreaTimerDisplay>();
+    display->timerFillImage = fill;
+    frame->SetActive(false);
+    auto* timer = catObject.AddComponent<CatTimer>();
+    timer->areaTimerDisplay = display;
+    timer->cat = &cat;
+    return timer;
 }
 
 CatDialoguePlayer* BuildBubble(Scene& scene, GameObject& uiParent, GameObject& catObject, Cat& cat,
@@ -208,6 +238,7 @@ CatParts BuildCat(Scene& scene, GameObject* parent, const ContentDatabase& conte
     if (uiParent) {
         parts.itemGauge->fillImage = BuildGauge(scene, *uiParent, *catObject);
         parts.catDialoguePlayer = cat->catDialoguePlayer = BuildBubble(scene, *uiParent, *catObject, *cat, content);
+        parts.catTimer = BuildTimer(scene, *uiParent, *catObject, *cat);
     }
     parts.catItemHolder = cat->catItemHolder = BuildHolder(scene, parent, position, *catObject, parts.itemPoolMaker);
     parts.catItemHolder->cat = cat;

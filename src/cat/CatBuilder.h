@@ -6,6 +6,7 @@ class Cat;
 class CatAppearance;
 class CatDialoguePlayer;
 class CatItemHolder;
+class CatTimer;
 class GameObject;
 class ItemGauge;
 class ItemPoolMaker;
@@ -26,6 +27,8 @@ struct CatParts {
     ItemPoolMaker* itemPoolMaker = nullptr;
     CatAppearance* catAppearance = nullptr;
     CatDialoguePlayer* catDialoguePlayer = nullptr;
+    // Hidden and never started by the game; built with the gauge.
+    CatTimer* catTimer = nullptr;
 };
 
 // Where the cat's items land: a box around the holder, in world units.
@@ -35,7 +38,7 @@ inline constexpr Vector2 CatItemRange { 2.4f, 0.7f };
 // the pivot at the bottom centre, its collider, the gauge, the random draw,
 // the animations, the holder of dropped items and its pool of 50 items. The
 // content gives the gauge sizes, the item limit and the first ingredient.
-// The gauge and the speech bubble go under uiParent, a rectangle of the
+// The gauge, the speech bubble and the production timer go under uiParent, a rectangle of the
 // screen canvas whose pivot is where their positions are measured from
 // (null leaves them out; the cat then works without them). Call it inside the
 // scene's assembly; the item table must be reachable through ItemLibrary

@@ -1,12 +1,18 @@
 #include "cat/Girl.h"
 
-#include "house/HouseGrid.h"
+#include <cmath>
+
 #include "platform/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 
 void Girl::SetPosition(Vector3 position)
 {
     gameObject->SetPosition(position);
+    SetSort();
+}
+
+void Girl::SetSort()
+{
     if (auto* renderer = gameObject->GetComponent<SpriteRenderer>())
-        renderer->sortingOrder = HouseGrid::SortOrderAt(position.y);
+        renderer->sortingOrder = static_cast<int>(std::trunc(-160.0f * gameObject->Position().y));
 }

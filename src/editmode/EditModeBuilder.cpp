@@ -7,13 +7,12 @@
 #include "editmode/EditModeOnOffManager.h"
 #include "editmode/EditModePreview.h"
 #include "house/Furniture.h"
-#include "house/HouseGrid.h"
 #include "interior/Footprint.h"
+#include "interior/ISortable.h"
 #include "platform/Log.h"
 #include "platform/ReferenceCheck.h"
 #include "platform/Scene.h"
 #include "platform/render/RenderLayers.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/render/Tilemap.h"
 #include "player/Player.h"
 #include "ui/UIManager.h"
@@ -124,15 +123,11 @@ void EditModeBuilder::MoveDecoration(int32_t id, Vector3 position)
     }
 }
 
-// Furniture sorts itself; the cat and the girl take the same rule on their picture.
+// Furniture, the cat and the girl each know their own drawing order.
 void EditModeBuilder::SetSort(GameObject& object)
 {
-    if (auto* furniture = object.GetComponent<Furniture>()) {
-        furniture->SetSort();
-        return;
-    }
-    if (auto* renderer = object.GetComponent<SpriteRenderer>())
-        renderer->sortingOrder = HouseGrid::SortOrderAt(object.Position().y);
+    if (auto* sortable = object.GetComponent<ISortable>())
+        sortable->SetSort();
 }
 
 void EditModeBuilder::Capture(std::vector<PlacementData>& placementTable,

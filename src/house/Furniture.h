@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "content/ItemSO.h"
+#include "interior/ISortable.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -13,7 +14,7 @@ struct Transform;
 
 // A piece of real furniture standing in the house: its picture with a tap
 // area that stands on the object's position.
-class Furniture : public Component {
+class Furniture : public Component, public ISortable {
 public:
     const ItemSO* itemSO = nullptr;
     SpriteRenderer* spriteRenderer = nullptr;
@@ -32,7 +33,7 @@ public:
     void Show();
     void Hide();
     void SetPosition(Vector3 position);
-    void SetSort();
+    void SetSort() override;
     void SetSortOrder();
     // The hold gauge is full: the object is picked up into edit mode.
     void EnterEditMode();
