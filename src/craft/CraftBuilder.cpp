@@ -43,7 +43,6 @@ CraftScreens BuildCraftScreens(GameObject& hud, GameObject& popups, Player& play
     screens.menuButton = BuildCraftMenuButton(hud, panel.popup);
     PlaceAtCorner(*screens.menuButton->gameObject, MenuButtonCorner, MenuButtonPosition);
     ui.craftHolderRect = screens.menuButton->gameObject->GetComponent<RectTransform>();
-    ui.inventoryHolderRect = ui.craftHolderRect;
     screens.infoPopup = BuildItemInfoPopup(popups, panel.guide);
     ui.infoPopup = screens.infoPopup;
     return screens;

@@ -15,9 +15,8 @@ struct IntialRecipeTable;
 CraftTracker* BuildCraftTracker(GameObject& hub, Player& player, const IntialRecipeTable& initialRecipes);
 
 // The crafting screens: the panel on the popup layer, its round menu button
-// at the bottom-right corner of the hud (where workbench rewards and new
-// inventory fly to) and the item information popup opened from ingredient
-// rows, wired into the UI hub. Call after the player hub is wired.
+// at the bottom-right corner of the hud (where workbench rewards fly to) and the item information popup opened from
+// ingredient rows, wired into the UI hub. Call after the player hub is wired.
 struct CraftScreens {
     CraftMenuButton* menuButton = nullptr;
     UI_Info* infoPopup = nullptr;
