@@ -3,7 +3,9 @@
 #include "cat/CatBuilder.h"
 #include "cat/CatDialoguePlayer.h"
 #include "cat/CatItemHolder.h"
+#include "cat/CatTimer.h"
 #include "cat/DragAndGet.h"
+#include "cat/Girl.h"
 #include "cat/ItemGauge.h"
 #include "cat/ItemPoolMaker.h"
 #include "cat/ItemSelector.h"
@@ -17,6 +19,7 @@
 #include "platform/input/PointerInput.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/storage/ResourceRoot.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -28,6 +31,7 @@
 #include "player/Player.h"
 #include "player/PlayerResource.h"
 #include "state/GameManager.h"
+#include "ui/timer/AreaTimerDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -352,3 +356,55 @@ TEST_F(CatTest, CoinDrawsAreMostlySmallWithRareLargerSizes)
 }
 
 } // namespace
+
+TEST_F(CatTest, WhenTheTimerRunsOutTheCatDropsItsPendingItemAndTheGaugeHides)
+{
+    Assemble();
+    CatTimer* timer = parts.catTimer;
+    ASSERT_NE(timer, nullptr);
+    GameObject* gaugeObject = timer->areaTimerDisplay->gameObject;
+    EXPECT_FALSE(gaugeObject->ActiveSelf()) << "nothing in the game starts the timer";
+    cat->randomItem = { ItemType::Wood, -1, ItemTier::RARE };
+    timer->Initialize(2);
+    timer->ShowTimer();
+    Seconds(1);
+    EXPECT_TRUE(gaugeObject->ActiveSelf());
+    // Half a second less to go: it ends at 1.5 s instead of 2.
+    timer->ReduceTime(0.5f);
+    Seconds(0.4f);
+    EXPECT_EQ(holder->itemCount, 0);
+    Seconds(0.2f);
+    ASSERT_EQ(holder->itemCount, 1);
+    EXPECT_EQ(LyingItems().front()->itemSO->itemType, ItemType::Wood);
+    EXPECT_FALSE(gaugeObject->ActiveSelf());
+    Seconds(2);
+    EXPECT_EQ(holder->itemCount, 1) << "one end drops one item";
+
+    // Hidden before its end, it drops nothing.
+    timer->ShowTimer();
+    Seconds(1);
+    timer->HideTimer();
+    Seconds(2);
+    EXPECT_EQ(holder->itemCount, 1);
+}
+
+TEST_F(CatTest, TheCatAndTheGirlSortByTheirHeightThroughISortable)
+{
+    Assemble();
+    GameObject* girlObject = scene.CreateObject("Girl");
+    auto* girlRenderer = girlObject->AddComponent<SpriteRenderer>();
+    auto* girl = girlObject->AddComponent<Girl>();
+    struct Case {
+        float y;
+        int order;
+    };
+    for (Case c : { Case { 1.23f, -196 }, Case { -0.5f, 80 }, Case { 0, 0 }, Case { -2.01f, 321 } }) {
+        SCOPED_TRACE(c.y);
+        cat->gameObject->SetPosition({ 1, c.y, 0 });
+        girlObject->SetPosition({ 2, c.y, 0 });
+        for (ISortable* sortable : { static_cast<ISortable*>(cat), static_cast<ISortable*>(girl) })
+            sortable->SetSort();
+        EXPECT_EQ(cat->spriteRenderer->sortingOrder, c.order);
+        EXPECT_EQ(girlRenderer->sortingOrder, c.order);
+    }
+}
