@@ -39,6 +39,7 @@ constexpr Vector2 PanelSize { 1640, 900 };
 constexpr Vector2 MenuButtonCorner { 1, 0 };
 constexpr Vector2 MenuButtonPosition { -470, 150 };
 constexpr Vector2 CellSize { 200, 236 };
+constexpr Vector2 CellSpacing { 30, 26 };
 constexpr int Columns = 6;
 
 // The all-items tab first, then one per category the items use, in the
@@ -125,20 +126,26 @@ InventoryTabShower* BuildTabBar(GameObject& panel, const ItemTableSO& items, UI_
 // The scrolling grid; its content grows with the cells.
 GameObject* BuildGrid(GameObject& panel)
 {
-    GameObject* view = ViewParts::Rect(panel, "Items", { 0, -90 }, { PanelSize.x - 120, 640 });
+    // Inside the panel's inner frame, below the tabs, as wide as the grid: a
+    // narrower content would rest at the area's left edge.
+    const float gridWidth = Columns * CellSize.x + (Columns - 1) * CellSpacing.x;
+    GameObject* view = ViewParts::Rect(panel, "Items", { 0, -62 }, { gridWidth, 600 });
     view->AddComponent<RectMask>();
+    // The cells take no touches, so a drag over them must land on the area itself.
+    Image* touchArea = Picture(*view, "");
+    touchArea->color = { 0, 0, 0, 0 };
+    touchArea->raycastTarget = true;
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->horizontal = false;
     GameObject* content = ViewParts::Rect(*view, "Content", {}, { 0, 0 });
     RectTransform& contentRect = RectOf(*content);
     contentRect.SetAnchors({ 0, 1 }, { 1, 1 });
     contentRect.pivot = { 0.5f, 1 };
-    const float gridWidth = Columns * CellSize.x + (Columns - 1) * 30.0f;
-    contentRect.sizeDelta = { gridWidth - (PanelSize.x - 120), 0 };
+    contentRect.sizeDelta = { 0, 0 };
     contentRect.anchoredPosition = { 0, -10 };
     auto* layout = content->AddComponent<CraftGridLayout>();
     layout->cellSize = CellSize;
-    layout->spacing = { 30, 26 };
+    layout->spacing = CellSpacing;
     layout->columns = Columns;
     scroll->content = &contentRect;
     return content;
