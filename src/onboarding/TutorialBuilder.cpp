@@ -44,3 +44,8 @@ void ConnectStoreButton(MenuManager& menu, GameObject* storeButton)
 {
     menu.Store = storeButton;
 }
+
+void ConnectOtherMenuButton(MenuManager& menu, GameObject* button)
+{
+    menu.etc.push_back(button);
+}

@@ -26,3 +26,7 @@ void ConnectMenuButtons(MenuManager& menu, GameObject* craftButton, GameObject* 
 void ConnectQuestButton(MenuManager& menu, GameObject* questButton);
 // The store button, revealed at the tutorial's store step.
 void ConnectStoreButton(MenuManager& menu, GameObject* storeButton);
+
+// A further menu button (the bag), hidden while the tutorial hides the menu
+// and shown with all of it.
+void ConnectOtherMenuButton(MenuManager& menu, GameObject* button);

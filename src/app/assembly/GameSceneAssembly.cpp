@@ -15,7 +15,6 @@
 #include "editmode/EditModeViews.h"
 #include "house/HouseBuilder.h"
 #include "house/StageManager.h"
-#include "onboarding/MenuManager.h"
 #include "onboarding/OnBoardManager.h"
 #include "onboarding/TutorialBuilder.h"
 #include "platform/Application.h"
@@ -110,7 +109,7 @@ void BuildScreens(GameParts& parts, Scene& scene, const GameContent& game)
     CraftScreens craft = BuildCraftScreens(hud, popups, *parts.player.player, *parts.craftTracker, content, ui);
     ConnectMenuButtons(*parts.tutorial.menuManager, craft.menuButton->gameObject, settings->gameObject);
     InventoryScreen inventory = BuildInventoryScreen(hud, popups, *parts.player.player, content.itemTable, ui);
-    parts.tutorial.menuManager->etc.push_back(inventory.menuButton->gameObject);
+    ConnectOtherMenuButton(*parts.tutorial.menuManager, inventory.menuButton->gameObject);
     // Over the crafting panel and the item information, which lead into it.
     StoreScreens store = BuildStoreScreens(hud, popups, *parts.store, content.storeRows);
     craft.infoPopup->storeGuide = store.guide;
