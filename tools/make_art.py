@@ -19,6 +19,7 @@ import art_furniture as fu  # noqa: E402
 import art_house as ho  # noqa: E402
 import art_items as it  # noqa: E402
 import art_people as pe  # noqa: E402
+import art_story as st  # noqa: E402
 import art_ui as ui  # noqa: E402
 from artkit import grey_svg  # noqa: E402
 
@@ -186,6 +187,11 @@ UI_EXTRA = [
     ("sunburst", ui.sunburst, [600, 600]),
 ]
 
+# The story's own pictures (title, prologue, ending), under svg/story/.
+STORY = [
+    ("story_title_home", "title_home", st.title_home, [1300, 820]),
+]
+
 
 # Nine-slice borders (left, top, right, bottom, in UI pixels) of the pictures
 # that stretch: the corners and rounded ends stay as drawn.
@@ -240,6 +246,8 @@ def main():
         own(key, "items", stem, draw, size, "world")
     for key, stem, draw, size, extras in HOUSE:
         own(key, "house", stem, draw, size, "world", extras)
+    for key, stem, draw, size in STORY:
+        own(key, "story", stem, draw, size, "ui")
     for key, draw, size in UI + UI_EXTRA + UI_PEOPLE:
         own(key, "ui", key, draw, size, "ui", {"border": BORDERS[key]} if key in BORDERS else None)
 

@@ -42,7 +42,7 @@ int RunApp(int argc, char** argv)
     }
     GameScenes::Register(host);
     try {
-        if (!host.LoadScene(GameScenes::First()))
+        if (!host.LoadScene(options.scene.empty() ? GameScenes::First() : options.scene))
             return 1;
     } catch (const std::exception& failure) {
         // Bad content, or a reference the scene left unset, stops the start

@@ -46,7 +46,8 @@ bool CommandLine::Parse(const std::vector<std::string>& arguments, AppOptions& o
             options.headless = true;
             continue;
         }
-        if (argument != "--data-dir" && argument != "--resources" && argument != "--seed" && argument != "--size") {
+        if (argument != "--data-dir" && argument != "--resources" && argument != "--seed" && argument != "--size"
+            && argument != "--scene") {
             error = "unknown argument " + argument;
             return false;
         }
@@ -55,7 +56,13 @@ bool CommandLine::Parse(const std::vector<std::string>& arguments, AppOptions& o
             return false;
         }
         const std::string& value = arguments[++index];
-        if (argument == "--data-dir" || argument == "--resources") {
+        if (argument == "--scene") {
+            if (value.empty()) {
+                error = "--scene needs a scene name";
+                return false;
+            }
+            options.scene = value;
+        } else if (argument == "--data-dir" || argument == "--resources") {
             if (value.empty()) {
                 error = argument + " needs a folder";
                 return false;
@@ -81,5 +88,6 @@ bool CommandLine::Parse(const std::vector<std::string>& arguments, AppOptions& o
 
 std::string CommandLine::Usage()
 {
-    return "usage: nyangjip [--drive] [--headless] [--data-dir DIR] [--resources DIR] [--seed N] [--size WxH]";
+    return "usage: nyangjip [--drive] [--headless] [--data-dir DIR] [--resources DIR] [--seed N] [--size WxH] [--scene "
+           "NAME]";
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 // What the command line asks for:
-// nyangjip [--drive] [--headless] [--data-dir DIR] [--resources DIR] [--seed N] [--size WxH]
+// nyangjip [--drive] [--headless] [--data-dir DIR] [--resources DIR] [--seed N] [--size WxH] [--scene NAME]
 struct AppOptions {
     bool drive = false;
     bool headless = false;
@@ -17,6 +17,8 @@ struct AppOptions {
     // Zero means the backend's default size.
     int width = 0;
     int height = 0;
+    // Empty means the game's first scene, the title.
+    std::string scene;
 };
 
 class CommandLine {

@@ -8,6 +8,6 @@ class GameHost;
 class GameScenes {
 public:
     static void Register(GameHost& host);
-    // The scene the game starts in.
+    // The scene the game starts in unless the command line names another.
     static std::string First();
 };

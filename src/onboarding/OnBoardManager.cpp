@@ -6,6 +6,7 @@
 #include "onboarding/OnBoardSet.h"
 #include "onboarding/ProloguePage.h"
 #include "platform/Log.h"
+#include "player/Player.h"
 #include "state/GameManager.h"
 
 OnBoardManager* OnBoardManager::Instance = nullptr;
@@ -58,6 +59,20 @@ bool OnBoardManager::IsCurrentOnBoarding(OnBoardType type) const
 void OnBoardManager::StartOnBoardButton(OnBoardType type)
 {
     currentOnBoard = type;
+}
+
+// FIXME: the tap exercise with its hand and the cat's line join with the
+// tutorial itself; for now the step is marked as begun, and the last step
+// sets the player's third flag and shows every menu.
+void OnBoardManager::StartOnBoardClick(OnBoardType type)
+{
+    StartOnBoardButton(type);
+    if (type != OnBoardType::OnBoardEnd)
+        return;
+    if (Player::Instance)
+        Player::Instance->SaveOnBoard3();
+    if (menuManager)
+        menuManager->ShowALL();
 }
 
 std::vector<OnBoardingState> OnBoardManager::Capture() const

@@ -41,6 +41,7 @@ public:
     bool IsOnboardShouldActivate(OnBoardType type) const override;
     bool IsCurrentOnBoarding(OnBoardType type) const override;
     void StartOnBoardButton(OnBoardType type) override;
+    void StartOnBoardClick(OnBoardType type);
     void LoadAndApply(const std::vector<OnBoardingState>& states);
     // One state per stage, in list order.
     std::vector<OnBoardingState> Capture() const;

@@ -3,7 +3,6 @@
 #include "onboarding/MenuManager.h"
 #include "onboarding/OnBoardManager.h"
 #include "onboarding/OnBoardSet.h"
-#include "onboarding/ProloguePage.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "state/GameManager.h"
@@ -23,8 +22,6 @@ Tutorial BuildTutorial(Scene& scene, GameManager& gameManager)
         tutorial.onBoardManager->onBoardInfo.push_back({ type, stage });
         tutorial.onBoardManager->onboardOrder.push_back(type);
     }
-    tutorial.prologuePage = onboarding->AddComponent<ProloguePage>();
-    tutorial.onBoardManager->prologuePage = tutorial.prologuePage;
     gameManager.onBoardManager = tutorial.onBoardManager;
     return tutorial;
 }

@@ -9,8 +9,8 @@ class Scene;
 
 // The tutorial on an object "OnBoarding" of its own: its manager with one
 // stage object per tutorial step (in the order the save file lists them), the
-// menu it reveals step by step and the prologue page; the game's settings
-// hand their resume decision to it.
+// menu it reveals step by step; the game's settings hand their resume
+// decision to it. The story's builder adds the prologue page.
 struct Tutorial {
     OnBoardManager* onBoardManager = nullptr;
     MenuManager* menuManager = nullptr;

@@ -43,7 +43,10 @@ done
 run=$work/elsewhere
 mkdir "$run"
 cd "$run"
+# The installed game opens at the title; its start button loads the house
+# after a second of game time.
 commands='{"cmd":"ui"}
+{"cmd":"tap","name":"StartButton"}
 {"cmd":"step","seconds":1}
 {"cmd":"state"}
 {"cmd":"screenshot","path":"shot.png"}
@@ -51,17 +54,22 @@ commands='{"cmd":"ui"}
 echo "$commands" | "$game" --drive --headless --data-dir "$work/data" >answers 2>log \
     || { cat log; fail "the installed game stopped with an error"; }
 
-[ "$(wc -l <answers)" -eq 5 ] || { cat answers log; fail "expected 5 answer lines"; }
+[ "$(wc -l <answers)" -eq 6 ] || { cat answers log; fail "expected 6 answer lines"; }
 if grep -qv '^{"ok":true' answers; then
     cat answers; fail "a command failed"
 fi
-grep -q '"objects":\[{' answers || fail "the ui answer lists no object"
-grep -q '"scene":"Game"' answers || fail "the game scene did not load"
-grep -q '"time":1.0,"frame":60' answers || fail "one second of steps did not reach time 1"
+head -n 1 answers | grep -q '"name":"StartButton"' || fail "the title does not list its start button"
+grep -q '"scene":"Game"' answers || fail "the start button did not load the game scene"
 [ "$(head -c 8 shot.png | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "shot.png is not a PNG"
-if grep -qiE 'cannot|not found|failed' log; then
+if grep -qiE 'cannot|not found|failed|no sprite' log; then
     cat log; fail "the installed game could not read one of its files"
 fi
+
+# --scene Game starts straight in the house, as tools do.
+printf '{"cmd":"step","seconds":1}\n{"cmd":"state"}\n{"cmd":"quit"}\n' \
+    | "$game" --drive --headless --data-dir "$work/data" --scene Game >answers 2>log \
+    || { cat log; fail "the installed game with --scene Game stopped with an error"; }
+grep -q '"scene":"Game","time":1.0,"frame":60' answers || { cat answers; fail "--scene Game did not start in the house"; }
 
 # Without its share folder the installed game says what it looked for, and stops.
 mv "$share" "$work/moved"
@@ -74,4 +82,4 @@ grep -qF "$share does not exist" log || { cat log; fail "the message does not na
 echo '{"cmd":"quit"}' | "$game" --drive --headless --data-dir "$work/data" --resources "$work/moved" >answers 2>log \
     || { cat log; fail "--resources did not find the moved folder"; }
 grep -q '^{"ok":true' answers || fail "the game with --resources did not answer"
-echo "the installed game answered 5 commands from $run and wrote a PNG"
+echo "the installed game went from its title into the house from $run and wrote a PNG"

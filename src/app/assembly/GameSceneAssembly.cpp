@@ -16,6 +16,7 @@
 #include "house/HouseBuilder.h"
 #include "house/StageManager.h"
 #include "onboarding/OnBoardManager.h"
+#include "onboarding/StoryBuilder.h"
 #include "onboarding/TutorialBuilder.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
@@ -126,6 +127,8 @@ void BuildScreens(GameParts& parts, Scene& scene, const GameContent& game)
     BuildHouseScreens(popups, ui, game.house, { noCoin->gameObject, craft.infoPopup->gameObject, store.popup });
     BuildRoomUnlocking(parts.house, game.house, hud, popups, ui, content.unLockRoomRewardTable,
         *parts.player.rewardAcceter, *parts.stage);
+    // In front of everything: the story pages cover the hud and the popups.
+    BuildStoryScreens(*parts.canvas.screens, hud, content, parts.tutorial, *parts.gameManager);
 }
 
 // The save cycle gathers from and restores into these.

@@ -49,6 +49,7 @@
 #include "onboarding/OnBoardManager.h"
 #include "onboarding/OnBoardSet.h"
 #include "onboarding/ProloguePage.h"
+#include "onboarding/StoryBuilder.h"
 #include "onboarding/TutorialBuilder.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
@@ -57,6 +58,7 @@
 #include "platform/render/Grid.h"
 #include "platform/render/Tilemap.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "player/Inventory.h"
 #include "player/Item.h"
 #include "player/ItemLibrary.h"
@@ -69,6 +71,7 @@
 #include "state/GameManagerBuilder.h"
 #include "store/SellingItem.h"
 #include "store/StoreManager.h"
+#include "ui/views/ViewParts.h"
 
 // The content a small house needs: a few items, two recipes, one quest set,
 // one wall and one floor style. It outlives the scenes built on it.
@@ -239,8 +242,12 @@ private:
     void BuildTutorial()
     {
         Tutorial tutorial = ::BuildTutorial(scene, *game);
+        GameObject* canvas = scene.CreateObject("Canvas");
+        canvas->AddComponent<RectTransform>();
+        BuildStoryScreens(*canvas, *ViewParts::Fill(*canvas, "Hud"), content, tutorial, *game);
         menu = tutorial.menuManager;
         prologue = tutorial.prologuePage;
+        prologuePage = prologue->prologuePage;
         onBoard = tutorial.onBoardManager;
         GameObject* menuObject = menu->gameObject;
         storeMenu = menuObject->CreateChild("Store");
@@ -250,9 +257,6 @@ private:
         menu->Store = storeMenu;
         menu->Quest = questMenu;
         ConnectMenuButtons(*menu, craftMenu, otherMenu);
-        prologuePage = prologue->gameObject->CreateChild("Page");
-        prologuePage->SetActive(false);
-        prologue->prologuePage = prologuePage;
         onBoard->onboardOrder = { OnBoardType::CLICK, OnBoardType::CLEAN_ALARM, OnBoardType::FIX_FURNITURE,
             OnBoardType::STORE, OnBoardType::CRAFT, OnBoardType::QUEST, OnBoardType::OnBoardEnd };
         for (const auto& info : onBoard->onBoardInfo)
