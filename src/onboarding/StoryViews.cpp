@@ -16,6 +16,9 @@
 #include "ui/effect/ButtonAnimator.h"
 #include "ui/views/ViewParts.h"
 
+// Typed texts stand at the top of their area, so that a line the typing
+// begins does not move the lines above it.
+
 // One by one: in a unity batch, `using namespace` would let ViewParts::Rect hide the type Rect.
 using ViewParts::AppearClip;
 using ViewParts::Fill;
@@ -135,8 +138,8 @@ ProloguePage* BuildProloguePageView(GameObject& layer, const std::string& prolog
 
     GameObject* panel = ViewParts::Rect(*page, "StoryPanel", { 0, 330 }, { 1640, 300 });
     Picture(*panel, "dialogue_box");
-    Typewriter* typewriter = TypedText(*panel, { 0, 0 }, { 1480, 230 }, TextAnchor::MiddleCenter);
-    AnimationPlayer* mark = TapMark(*panel, { 760, -120 });
+    Typewriter* typewriter = TypedText(*panel, { 0, -25 }, { 1480, 200 }, TextAnchor::UpperCenter);
+    AnimationPlayer* mark = TapMark(*panel, { 730, -100 });
 
     auto* prologue = page->AddComponent<ProloguePage>();
     prologue->prologuePage = page;
@@ -175,7 +178,7 @@ DialoguePlayer* BuildDialogueView(GameObject& layer, GameObject& hud, const Dial
     GameObject* script = Fill(*box, "ScriptArea");
     RectOf(*script).sizeDelta = { -160, -130 };
     RectOf(*script).anchoredPosition = { 0, -22 };
-    Typewriter* typewriter = TypedText(*script, {}, {}, TextAnchor::MiddleLeft);
+    Typewriter* typewriter = TypedText(*script, {}, {}, TextAnchor::UpperLeft);
     RectOf(*typewriter->gameObject).Stretch();
     AnimationPlayer* mark = TapMark(*box, {});
     Anchor(*mark->gameObject, { 1, 0 }, { 0.5f, 0.5f }, { -70, 60 });
@@ -202,8 +205,8 @@ EndingPage* BuildEndingPageView(GameObject& layer, const std::string& endingText
 
     GameObject* panel = ViewParts::Rect(*page, "EndingPanel", { 0, 330 }, { 1640, 300 });
     Picture(*panel, "dialogue_box");
-    Typewriter* typewriter = TypedText(*panel, { 0, 0 }, { 1480, 230 }, TextAnchor::MiddleCenter);
-    AnimationPlayer* mark = TapMark(*panel, { 760, -120 });
+    Typewriter* typewriter = TypedText(*panel, { 0, -25 }, { 1480, 200 }, TextAnchor::UpperCenter);
+    AnimationPlayer* mark = TapMark(*panel, { 730, -100 });
 
     auto* ending = page->AddComponent<EndingPage>();
     ending->endingPage = page;
