@@ -1,6 +1,8 @@
 """The story's own pictures: the title's picture of the restored house with
 the girl and the cat in front of it, in the same soft style as the rest."""
 
+import random
+
 from artkit import Doc, dark, light
 from art_palette import *
 import art_people as pe
@@ -37,4 +39,35 @@ def title_home():
     # the girl waving beside the door, the cat sitting at her feet
     d.group("translate(790 %s) scale(2.55)" % (ground - 196 * 2.55 + 6), lambda: pe._girl(d))
     d.group("translate(1010 %s) scale(1.9)" % (ground - 116 * 1.9 + 4), lambda: pe._cat(d))
+    return d
+
+
+
+def ending():
+    """The house restored, at night: the windows lit, the girl and the cat side
+    by side on the grass in their glow, fireflies about."""
+    w, h = 2337, 1080
+    d = Doc(w, h, stroke_width=2)
+    d.rect(0, 0, w, h, d.linear([(0, "#6E6FA8"), (0.5, "#C59AC0"), (1, "#F9C59B")]), stroke="none")
+    rnd = random.Random(11)
+    for _ in range(70):
+        d.circle(rnd.uniform(0, w), rnd.uniform(0, 520), rnd.uniform(2, 5), "#FFF6D8", stroke="none",
+                 opacity=rnd.uniform(0.5, 1))
+    d.circle(1900, 200, 200, d.radial([(0, "#FFF3C4", 0.6), (1, "#FFF3C4", 0)]), stroke="none")
+    d.circle(1900, 200, 76, "#FFF3C4", stroke="none")
+    for x, y, r in ((1876, 180, 14), (1928, 222, 10), (1906, 170, 7)):
+        d.circle(x, y, r, "#F1E2AE", stroke="none")
+    ui._smooth_hills(d, w, h, 760, 40, "#9D86B8", 1.0)
+    ui._smooth_hills(d, w, h, 860, 30, "#86A88E", 3.0)
+    d.circle(1168, 690, 420, d.radial([(0, "#FFE6A0", 0.75), (1, "#FFE6A0", 0)]), stroke="none")
+    ui._house_silhouette(d, 958, 560, 1.0, "#F6E2C8", ROSE, "#FFE28A")
+    # the girl and the cat, in front of the house to its right
+    ground = 1000
+    d.ellipse(1560, ground, 230, 16, "#5A3A2A", stroke="none", opacity=0.18)
+    d.group("translate(1380 %s) scale(2.4)" % (ground - 196 * 2.4), lambda: pe._girl(d))
+    d.group("translate(1580 %s) scale(1.8)" % (ground - 116 * 1.8), lambda: pe._cat(d))
+    for _ in range(26):
+        x = rnd.uniform(200, w - 200)
+        y = rnd.uniform(780, 1040)
+        d.circle(x, y, rnd.uniform(4, 7), "#FFF3A6", stroke="none", opacity=0.85)
     return d

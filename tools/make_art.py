@@ -190,6 +190,7 @@ UI_EXTRA = [
 # The story's own pictures (title, prologue, ending), under svg/story/.
 STORY = [
     ("story_title_home", "title_home", st.title_home, [1300, 820]),
+    ("story_ending", "ending", st.ending, [2337, 1080]),
 ]
 
 

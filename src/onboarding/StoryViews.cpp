@@ -199,14 +199,15 @@ DialoguePlayer* BuildDialogueView(GameObject& layer, GameObject& hud, const Dial
 
 EndingPage* BuildEndingPageView(GameObject& layer, const std::string& endingText)
 {
-    GameObject* page = Page(layer, "EndingPage", "ending_background");
+    GameObject* page = Page(layer, "EndingPage", "story_ending");
     page->AddComponent<AnimationPlayer>()->clips.push_back(FadeIn("Opening", 1.2f));
     page->AddComponent<PopUpSound>()->audioClipEnum = AudioClipEnum::FARM_OPEN_SFX;
 
-    GameObject* panel = ViewParts::Rect(*page, "EndingPanel", { 0, 330 }, { 1640, 300 });
+    // Over the night sky, above the roof.
+    GameObject* panel = ViewParts::Rect(*page, "EndingPanel", { 0, 395 }, { 1640, 250 });
     Picture(*panel, "dialogue_box");
-    Typewriter* typewriter = TypedText(*panel, { 0, -25 }, { 1480, 200 }, TextAnchor::UpperCenter);
-    AnimationPlayer* mark = TapMark(*panel, { 730, -100 });
+    Typewriter* typewriter = TypedText(*panel, { 0, -12 }, { 1480, 190 }, TextAnchor::UpperCenter);
+    AnimationPlayer* mark = TapMark(*panel, { 730, -82 });
 
     auto* ending = page->AddComponent<EndingPage>();
     ending->endingPage = page;
