@@ -42,9 +42,12 @@ constexpr Vector2 PictureSize { 2337, 1080 };
 constexpr float BoxLeft = 640;
 constexpr float BoxRight = 50;
 
-void SetGroupAlpha(GameObject& object, float alpha)
+// The page's content fades; the black behind it stays, so the house does not
+// show through while the page comes in.
+void SetContentAlpha(GameObject& page, float alpha)
 {
-    if (auto* group = object.GetComponent<CanvasGroup>())
+    GameObject* content = page.Find("Content");
+    if (auto* group = content ? content->GetComponent<CanvasGroup>() : nullptr)
         group->alpha = alpha;
 }
 
@@ -55,7 +58,7 @@ AnimationClip FadeIn(const std::string& name, float length)
     clip.name = name;
     clip.length = length;
     clip.scaleKeys = { { 0, { 1.06f, 1.06f, 1 } }, { length, { 1, 1, 1 } } };
-    clip.floatTracks.push_back({ SetGroupAlpha, { { 0, 0 }, { length * 0.6f, 1 } } });
+    clip.floatTracks.push_back({ SetContentAlpha, { { 0, 0 }, { length * 0.6f, 1 } } });
     return clip;
 }
 
@@ -78,21 +81,30 @@ void Anchor(GameObject& object, Vector2 anchor, Vector2 pivot, Vector2 position)
     rect.anchoredPosition = position;
 }
 
-GameObject* Page(GameObject& layer, const std::string& name, const std::string& picture)
+// A full-screen page: black, and over it the content (the picture first)
+// that its opening fades in.
+struct PageParts {
+    GameObject* root = nullptr;
+    GameObject* content = nullptr;
+};
+
+PageParts Page(GameObject& layer, const std::string& name, const std::string& picture)
 {
-    GameObject* page = Fill(layer, name);
-    page->AddComponent<CanvasGroup>();
+    PageParts page;
+    page.root = Fill(layer, name);
     // Black behind the picture fills the sides of screens wider than it.
-    Picture(*Fill(*page, "Black"), "")->color = Black;
+    Picture(*Fill(*page.root, "Black"), "")->color = Black;
+    page.content = Fill(*page.root, "Content");
+    page.content->AddComponent<CanvasGroup>();
     // At the picture's own size, centred: a narrower screen crops its sides
     // rather than shrinking it between black bands.
-    Picture(*ViewParts::Rect(*page, "Picture", {}, PictureSize), picture);
+    Picture(*ViewParts::Rect(*page.content, "Picture", {}, PictureSize), picture);
     return page;
 }
 
 // A tap area over the whole page. Its press plays the click sound and the
 // pop of the mark that invites the tap.
-Button* TapArea(GameObject& page, const std::string& name, AnimationPlayer& mark)
+Button* TapArea(GameObject& page, const std::string& name, AnimationPlayer* mark)
 {
     GameObject* area = Fill(page, name);
     Image* catcher = Picture(*area, "");
@@ -102,7 +114,7 @@ Button* TapArea(GameObject& page, const std::string& name, AnimationPlayer& mark
     button->pressedScale = 1;
     button->pressedTint = { 255, 255, 255, 255 };
     auto* animator = area->AddComponent<ButtonAnimator>();
-    animator->anim = &mark;
+    animator->anim = mark;
     animator->button = button;
     return button;
 }
@@ -132,21 +144,25 @@ Typewriter* TypedText(GameObject& parent, Vector2 position, Vector2 size, TextAn
 
 ProloguePage* BuildProloguePageView(GameObject& layer, const std::string& prologueText)
 {
-    GameObject* page = Page(layer, "ProloguePage", "prologue_background");
+    PageParts parts = Page(layer, "ProloguePage", "prologue_background");
+    GameObject* page = parts.root;
     auto* anim = page->AddComponent<AnimationPlayer>();
     anim->clips.push_back(FadeIn("Opening", 1.6f));
 
-    GameObject* panel = ViewParts::Rect(*page, "StoryPanel", { 0, 330 }, { 1640, 300 });
+    GameObject* panel = ViewParts::Rect(*parts.content, "StoryPanel", { 0, 330 }, { 1640, 300 });
     Picture(*panel, "dialogue_box");
     Typewriter* typewriter = TypedText(*panel, { 0, -25 }, { 1480, 200 }, TextAnchor::UpperCenter);
-    AnimationPlayer* mark = TapMark(*panel, { 730, -100 });
 
     auto* prologue = page->AddComponent<ProloguePage>();
     prologue->prologuePage = page;
     prologue->anim = anim;
     prologue->typewriter = typewriter;
     prologue->prologueText = prologueText;
-    prologue->button = TapArea(*page, "PrologueButton", *mark);
+    // The mark at the text's corner comes and goes with the button it invites to.
+    Button* button = TapArea(*page, "PrologueButton", nullptr);
+    AnimationPlayer* mark = TapMark(*button->gameObject, { 730, 230 });
+    button->gameObject->GetComponent<ButtonAnimator>()->anim = mark;
+    prologue->button = button;
     page->SetActive(false);
     return prologue;
 }
@@ -192,19 +208,20 @@ DialoguePlayer* BuildDialogueView(GameObject& layer, GameObject& hud, const Dial
     player->portrait = portrait;
     player->girlImage = "Girl_Portrait";
     player->catImage = "Cat_Portrait";
-    player->nextButton = TapArea(*group, "DialogueNext", *mark);
+    player->nextButton = TapArea(*group, "DialogueNext", mark);
     group->SetActive(false);
     return player;
 }
 
 EndingPage* BuildEndingPageView(GameObject& layer, const std::string& endingText)
 {
-    GameObject* page = Page(layer, "EndingPage", "story_ending");
+    PageParts parts = Page(layer, "EndingPage", "story_ending");
+    GameObject* page = parts.root;
     page->AddComponent<AnimationPlayer>()->clips.push_back(FadeIn("Opening", 1.2f));
     page->AddComponent<PopUpSound>()->audioClipEnum = AudioClipEnum::FARM_OPEN_SFX;
 
     // Over the night sky, above the roof.
-    GameObject* panel = ViewParts::Rect(*page, "EndingPanel", { 0, 395 }, { 1640, 250 });
+    GameObject* panel = ViewParts::Rect(*parts.content, "EndingPanel", { 0, 395 }, { 1640, 250 });
     Picture(*panel, "dialogue_box");
     Typewriter* typewriter = TypedText(*panel, { 0, -12 }, { 1480, 190 }, TextAnchor::UpperCenter);
     AnimationPlayer* mark = TapMark(*panel, { 730, -82 });
@@ -213,7 +230,7 @@ EndingPage* BuildEndingPageView(GameObject& layer, const std::string& endingText
     ending->endingPage = page;
     ending->typewriter = typewriter;
     ending->endingText = endingText;
-    ending->skipButton = TapArea(*page, "EndingSkip", *mark);
+    ending->skipButton = TapArea(*page, "EndingSkip", mark);
     ending->button = ViewParts::LabelledButton(*page, "EndingClose", "button_green", "계속하기", { 0, -420 },
         { 400, 130 });
     // Built inactive: EndingPage hides its page at creation.
@@ -223,7 +240,7 @@ EndingPage* BuildEndingPageView(GameObject& layer, const std::string& endingText
 
 Title* BuildTitleView(GameObject& layer, const std::string& gameScene)
 {
-    GameObject* page = Page(layer, "Title", "title_background");
+    GameObject* page = Page(layer, "Title", "title_background").content;
     GameObject* home = ViewParts::Rect(*page, "Home", { 400, -150 }, { 1100, 694 });
     Picture(*home, "story_title_home");
 
