@@ -12,7 +12,7 @@ TEST(CommandLineTest, ReadsEveryOptionTogether)
     AppOptions options;
     std::string error;
     ASSERT_TRUE(CommandLine::Parse({ "--drive", "--headless", "--data-dir", "/home/player/cat save", "--resources",
-                                       "share/냥집", "--seed", "4294967295", "--size", "1280x592" },
+                                       "share/냥집", "--seed", "4294967295", "--size", "1280x592", "--scene", "Game" },
         options, error))
         << error;
     EXPECT_TRUE(options.drive);
@@ -23,6 +23,7 @@ TEST(CommandLineTest, ReadsEveryOptionTogether)
     EXPECT_EQ(*options.seed, 4294967295u);
     EXPECT_EQ(options.width, 1280);
     EXPECT_EQ(options.height, 592);
+    EXPECT_EQ(options.scene, "Game");
 }
 
 TEST(CommandLineTest, NoArgumentsMeansAWindowWithDefaults)
@@ -36,6 +37,7 @@ TEST(CommandLineTest, NoArgumentsMeansAWindowWithDefaults)
     EXPECT_TRUE(options.resources.empty());
     EXPECT_FALSE(options.seed.has_value());
     EXPECT_EQ(options.width, 0);
+    EXPECT_TRUE(options.scene.empty()) << "the game's first scene, the title";
 }
 
 struct BadLine {
@@ -59,6 +61,8 @@ TEST(CommandLineTest, RejectsBadArgumentsWithAMessageNamingThem)
         { { "--data-dir" }, "--data-dir needs a value" },
         { { "--resources", "" }, "--resources needs a folder" },
         { { "--resources" }, "--resources needs a value" },
+        { { "--scene" }, "--scene needs a value" },
+        { { "--scene", "" }, "--scene needs a scene name" },
     };
     for (const auto& line : cases) {
         AppOptions options;
