@@ -205,7 +205,7 @@ RoomLayout ReadRoom(const ContentFile& file, const nlohmann::json& value, const 
     return room;
 }
 
-std::string CellText(Vector3Int cell)
+std::string HouseCellText(Vector3Int cell)
 {
     return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")";
 }
@@ -255,10 +255,10 @@ private:
         const std::string span = "x " + std::to_string(tiles.origin.x) + " to "
             + std::to_string(tiles.origin.x + tiles.Width() - 1) + ", y " + std::to_string(tiles.origin.y) + " to "
             + std::to_string(tiles.origin.y + tiles.Height() - 1);
-        std::string what = "the cell " + CellText(cell);
+        std::string what = "the cell " + HouseCellText(cell);
         if (size.x != 1 || size.y != 1)
             what = "the footprint " + std::to_string(size.x) + " x " + std::to_string(size.y) + " from "
-                + CellText(cell) + " reaches (" + std::to_string(off.first) + ", " + std::to_string(off.second)
+                + HouseCellText(cell) + " reaches (" + std::to_string(off.first) + ", " + std::to_string(off.second)
                 + "), which";
         return what + " is outside the house (the tiles of \"construction\" cover " + span + ")";
     }

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr float Frame = 1.0f / 60;
+constexpr float DialogueFrame = 1.0f / 60;
 
 // The dialogue's own view over a stand-in hud, with three lines: the girl
 // twice, then the cat.
@@ -41,8 +41,8 @@ struct DialogueFixture : testing::Test {
 
     void Step(float seconds)
     {
-        for (float done = 0; done < seconds - Frame / 2; done += Frame) {
-            scene.Step(Frame);
+        for (float done = 0; done < seconds - DialogueFrame / 2; done += DialogueFrame) {
+            scene.Step(DialogueFrame);
             scene.FinishFrame();
         }
     }
@@ -58,7 +58,7 @@ struct DialogueFixture : testing::Test {
 TEST_F(DialogueFixture, EveryLineTakesTwoTapsEvenWhenItHasFinishedTyping)
 {
     dialogue->PlayDialogue(DialgoueType::Prologue);
-    Step(Frame);
+    Step(DialogueFrame);
     EXPECT_FALSE(hud->ActiveSelf());
     EXPECT_TRUE(dialogue->DialogueGroup->ActiveSelf());
     EXPECT_EQ(dialogue->nameText->text, "소녀");
@@ -67,7 +67,7 @@ TEST_F(DialogueFixture, EveryLineTakesTwoTapsEvenWhenItHasFinishedTyping)
     Tap();
     EXPECT_EQ(Shown(), "먼지가 많네.") << "the first tap shows the line whole";
     Tap();
-    Step(Frame);
+    Step(DialogueFrame);
     EXPECT_NE(Shown(), "먼지가 많네.") << "the second tap moves on";
 
     // Typed to its end, the second line still waits for its first tap.
@@ -88,7 +88,7 @@ TEST_F(DialogueFixture, EveryLineTakesTwoTapsEvenWhenItHasFinishedTyping)
 TEST_F(DialogueFixture, TheBoxReplaysItsAppearanceOnlyWhenTheSpeakerChanges)
 {
     dialogue->PlayDialogue(DialgoueType::Prologue);
-    Step(Frame);
+    Step(DialogueFrame);
     EXPECT_TRUE(BoxAppearance().IsPlaying("Appear")) << "the box appears with the first line";
     EXPECT_EQ(dialogue->portrait->sprite, "Girl_Portrait");
     EXPECT_EQ(dialogue->imgRect->sizeDelta, (Vector2 { 716, 783 }));
@@ -97,12 +97,12 @@ TEST_F(DialogueFixture, TheBoxReplaysItsAppearanceOnlyWhenTheSpeakerChanges)
 
     Tap();
     Tap();
-    Step(Frame);
+    Step(DialogueFrame);
     EXPECT_FALSE(BoxAppearance().IsPlaying()) << "the same speaker goes on in the standing box";
 
     Tap();
     Tap();
-    Step(Frame);
+    Step(DialogueFrame);
     EXPECT_TRUE(BoxAppearance().IsPlaying("Appear"));
     EXPECT_LT(BoxAppearance().PlaybackTime(), 0.05f);
     EXPECT_EQ(dialogue->portrait->sprite, "Cat_Portrait");

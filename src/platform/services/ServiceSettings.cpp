@@ -15,14 +15,14 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using SettingsJson = nlohmann::ordered_json;
 
 // Thrown while reading the file; its text names the section and the field.
 struct SettingsProblem : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-[[noreturn]] void Fail(const std::string& where, const std::string& field, const std::string& problem)
+[[noreturn]] void FailAt(const std::string& where, const std::string& field, const std::string& problem)
 {
     throw SettingsProblem(where + ", field \"" + field + "\": " + problem);
 }
@@ -35,78 +35,79 @@ bool IsToken(const std::string& text, size_t length)
 }
 
 // A misspelled key would otherwise leave its value unread without a word.
-void RejectUnknownKeys(const Json& object, const std::string& where, const std::set<std::string>& known)
+void RejectUnknownKeys(const SettingsJson& object, const std::string& where, const std::set<std::string>& known)
 {
     for (const auto& [key, unused] : object.items()) {
         if (!known.contains(key))
-            Fail(where, key, "unknown field");
+            FailAt(where, key, "unknown field");
     }
 }
 
-const Json& Section(const Json& root, const char* name)
+const SettingsJson& Section(const SettingsJson& root, const char* name)
 {
     auto found = root.find(name);
     if (found == root.end())
-        Fail("the file", name, "missing");
+        FailAt("the file", name, "missing");
     if (!found->is_object())
-        Fail("the file", name, "expected an object");
+        FailAt("the file", name, "expected an object");
     return *found;
 }
 
-std::string Text(const Json& section, const char* where, const char* key)
+std::string Text(const SettingsJson& section, const char* where, const char* key)
 {
     auto found = section.find(key);
     if (found == section.end())
-        Fail(where, key, "missing");
+        FailAt(where, key, "missing");
     if (!found->is_string())
-        Fail(where, key, "expected a text");
+        FailAt(where, key, "expected a text");
     return found->get<std::string>();
 }
 
-void ReadEventTokens(const Json& analytics, const std::vector<std::string>& requiredEvents, ServiceSettings& settings)
+void ReadEventTokens(const SettingsJson& analytics, const std::vector<std::string>& requiredEvents,
+    ServiceSettings& settings)
 {
     auto tokens = analytics.find("eventTokens");
     if (tokens == analytics.end())
-        Fail("analytics", "eventTokens", "missing");
+        FailAt("analytics", "eventTokens", "missing");
     if (!tokens->is_object())
-        Fail("analytics", "eventTokens", "expected an object");
+        FailAt("analytics", "eventTokens", "expected an object");
     for (const auto& [name, token] : tokens->items()) {
         if (!requiredEvents.empty()
             && std::find(requiredEvents.begin(), requiredEvents.end(), name) == requiredEvents.end())
-            Fail("analytics.eventTokens", name, "unknown milestone");
+            FailAt("analytics.eventTokens", name, "unknown milestone");
         if (!token.is_string() || !IsToken(token.get<std::string>(), 6))
-            Fail("analytics.eventTokens", name, "is not 6 lower-case letters and digits");
+            FailAt("analytics.eventTokens", name, "is not 6 lower-case letters and digits");
         settings.eventTokens.emplace_back(name, token.get<std::string>());
     }
     for (const auto& name : requiredEvents) {
         if (!tokens->contains(name))
-            Fail("analytics.eventTokens", name, "missing: the game sends this milestone");
+            FailAt("analytics.eventTokens", name, "missing: the game sends this milestone");
     }
 }
 
-ServiceSettings Read(const Json& root, const std::vector<std::string>& requiredEvents)
+ServiceSettings Read(const SettingsJson& root, const std::vector<std::string>& requiredEvents)
 {
     if (!root.is_object())
         throw SettingsProblem("the file must hold one JSON object");
     RejectUnknownKeys(root, "the file", { "analytics", "ads", "social" });
     ServiceSettings settings;
-    const Json& analytics = Section(root, "analytics");
+    const SettingsJson& analytics = Section(root, "analytics");
     RejectUnknownKeys(analytics, "analytics", { "appToken", "environment", "eventTokens" });
     settings.analyticsAppToken = Text(analytics, "analytics", "appToken");
     if (!IsToken(settings.analyticsAppToken, 12))
-        Fail("analytics", "appToken", "is not 12 lower-case letters and digits");
+        FailAt("analytics", "appToken", "is not 12 lower-case letters and digits");
     settings.analyticsEnvironment = Text(analytics, "analytics", "environment");
     ReadEventTokens(analytics, requiredEvents, settings);
-    const Json& ads = Section(root, "ads");
+    const SettingsJson& ads = Section(root, "ads");
     RejectUnknownKeys(ads, "ads", { "rewardedAdUnitId" });
     settings.rewardedAdUnitId = Text(ads, "ads", "rewardedAdUnitId");
     if (!AdService::IsAdUnitId(settings.rewardedAdUnitId))
-        Fail("ads", "rewardedAdUnitId", "is not a publisher part, \"/\" and a 10-digit unit number");
-    const Json& social = Section(root, "social");
+        FailAt("ads", "rewardedAdUnitId", "is not a publisher part, \"/\" and a 10-digit unit number");
+    const SettingsJson& social = Section(root, "social");
     RejectUnknownKeys(social, "social", { "appId" });
     settings.socialAppId = Text(social, "social", "appId");
     if (settings.socialAppId.empty())
-        Fail("social", "appId", "is empty");
+        FailAt("social", "appId", "is empty");
     return settings;
 }
 
@@ -126,8 +127,8 @@ std::optional<ServiceSettings> ServiceSettings::Load(const std::string& path,
         return std::nullopt;
     }
     try {
-        return Read(Json::parse(*text), requiredEvents);
-    } catch (const Json::parse_error& malformed) {
+        return Read(SettingsJson::parse(*text), requiredEvents);
+    } catch (const SettingsJson::parse_error& malformed) {
         error = path + ": malformed JSON: " + malformed.what();
     } catch (const SettingsProblem& problem) {
         error = path + ": " + problem.what();

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int Locked = 1;
+constexpr int LockedState = 1;
 constexpr int Trash = 2;
 
 // The first set is restored by taps; the quests that need the store or a cat
@@ -104,7 +104,7 @@ TEST_F(QuestBoardPlayTest, ClaimingTheFirstSetOnTheBoardLevelsUpAndLiftsTheSecon
     EXPECT_EQ(completedByPlay, (std::set<int> { 1, 2, 4, 5 }));
     nlohmann::json before = State()["save"];
     for (const auto& slot : before["roomStates"][0]["setStates"][1]["challengeFurnitureStates"])
-        ASSERT_EQ(slot["state"], Locked);
+        ASSERT_EQ(slot["state"], LockedState);
     const std::string redDot = "Canvas/Screens/Hud/QuestButton/Alarm";
     EXPECT_TRUE(Listed(redDot));
 

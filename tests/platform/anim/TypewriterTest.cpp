@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr float Frame = 1.0f / 60;
+constexpr float TypingFrame = 1.0f / 60;
 
 // A typewriter at 10 characters a second over a UI text, recording what it reports.
 struct TypewriterFixture : testing::Test {
@@ -38,8 +38,8 @@ struct TypewriterFixture : testing::Test {
 
     void Step(float seconds)
     {
-        for (float done = 0; done < seconds - Frame / 2; done += Frame) {
-            scene.Step(Frame);
+        for (float done = 0; done < seconds - TypingFrame / 2; done += TypingFrame) {
+            scene.Step(TypingFrame);
             scene.FinishFrame();
         }
     }
@@ -63,7 +63,7 @@ TEST(MarkedText, MarkersAreTakenOutAndCountedInCharactersNotBytes)
 TEST_F(TypewriterFixture, TypesOverGameTimeAndReportsEachMarkerOnceTheTypingPassesIt)
 {
     typewriter->ShowText("[[start]]냥냥[[mid]]냥냥[[end]]");
-    Step(Frame);
+    Step(TypingFrame);
     EXPECT_EQ(text->text, "");
     EXPECT_EQ(reports, (std::vector<std::string> { "start" }));
 
@@ -95,12 +95,12 @@ TEST_F(TypewriterFixture, ASkipShowsEverythingAtOnceAndReportsTheJumpedMarkersAt
     EXPECT_TRUE(typewriter->IsShown());
     EXPECT_EQ(reports.size(), 1u) << "reported from inside the skip";
 
-    Step(Frame);
+    Step(TypingFrame);
     EXPECT_EQ(reports, (std::vector<std::string> { "start", "end", "(showed)" }));
 
     // Skipping a shown text changes nothing; a new text starts afresh.
     typewriter->SkipTypewriter();
-    Step(Frame);
+    Step(TypingFrame);
     EXPECT_EQ(reports.size(), 3u);
     typewriter->ShowText("새 줄");
     EXPECT_EQ(text->text, "");
