@@ -128,8 +128,22 @@ void DrawList::Add(const Command& command)
         return;
     // A draw outside a frame changes what the output shows.
     shownValid = false;
+    Touch(Bounds(commands.back()));
     DrawArea(commands, { 0, 0, 1 << 30, 1 << 30 });
     commands.clear();
+}
+
+void DrawList::Touch(PixelBox box)
+{
+    if (tracksTouched)
+        touched.push_back(box);
+}
+
+std::vector<PixelBox> DrawList::TakeTouched()
+{
+    std::vector<PixelBox> taken;
+    taken.swap(touched);
+    return taken;
 }
 
 void DrawList::BeginWorld(PixelBox viewport, Vector2 origin)
@@ -226,8 +240,10 @@ void DrawList::Flush()
         return;
     std::vector<Command> frame;
     frame.swap(commands);
-    for (const PixelBox& area : ChangedAreas(frame, ScrollWithWorld()))
+    for (const PixelBox& area : ChangedAreas(frame, ScrollWithWorld())) {
+        Touch(area);
         DrawArea(frame, area);
+    }
     shownValid = surface && keepUnchanged;
     shown.swap(frame);
     shownWorld = frameWorld;
@@ -249,6 +265,7 @@ std::vector<PixelBox> DrawList::ScrollWithWorld()
         || std::abs(dy) * 2 >= view.height)
         return {};
     ScrollPixels(view, dx, dy);
+    Touch(view);
     std::vector<PixelBox> wrong;
     Subtract(view, view.Offset(dx, dy), wrong);
     for (Command& command : shown) {

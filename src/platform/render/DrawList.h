@@ -66,6 +66,10 @@ public:
     void EndWorld();
     // Draws the waiting commands, hidden parts left out, and empties the list.
     void Flush();
+    // While on, the output boxes drawn or scrolled are gathered until taken
+    // (a window uploads them); off, nothing is kept.
+    void SetTracksTouched(bool tracks) { tracksTouched = tracks; }
+    std::vector<PixelBox> TakeTouched();
     // Running totals, for benchmarks and tests.
     size_t DrawnPieces() const { return drawnPieces; }
     size_t SkippedCommands() const { return skippedCommands; }
@@ -90,6 +94,7 @@ private:
     // with those already known to be wrong.
     std::vector<PixelBox> ChangedAreas(const std::vector<Command>& frame, std::vector<PixelBox> changed) const;
     static void MergeOverlapping(std::vector<PixelBox>& changed);
+    void Touch(PixelBox box);
     void DrawArea(const std::vector<Command>& frame, PixelBox area);
     void Draw(const Command& command, const std::vector<PixelBox>& pieces);
     void DrawCopyPiece(const Command& command, PixelBox piece);
@@ -113,6 +118,8 @@ private:
     WorldView frameWorld;
     WorldView shownWorld;
     bool inWorld = false;
+    bool tracksTouched = false;
+    std::vector<PixelBox> touched;
     bool keepUnchanged = true;
     bool deferring = false;
     size_t drawnPieces = 0;

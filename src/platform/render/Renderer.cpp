@@ -39,7 +39,6 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int
         Log::Write(std::string("Renderer: cannot start video: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     std::unique_ptr<Renderer> result(new Renderer());
     result->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -47,16 +46,40 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int
         Log::Write(std::string("Renderer: cannot open a window: ") + SDL_GetError());
         return nullptr;
     }
-    result->renderer = SDL_CreateRenderer(result->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!result->renderer) {
-        Log::Write(std::string("Renderer: no hardware renderer, drawing in software: ") + SDL_GetError());
-        result->renderer = SDL_CreateRenderer(result->window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!result->renderer || !result->Initialise()) {
+    if (!result->MakeCanvas() || !result->Initialise()) {
         Log::Write(std::string("Renderer: cannot create a renderer: ") + SDL_GetError());
         return nullptr;
     }
     return result;
+}
+
+// A window draws in software straight into its own surface, which keeps its
+// pixels between frames like the headless output: a frame redraws only what
+// changed and hands only those rectangles to the display, and a window looks
+// exactly like a screenshot. (Where the display's surface has another pixel
+// layout, we draw on a surface of ours and copy what changed.)
+bool Renderer::MakeCanvas()
+{
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    if (!shown)
+        return false;
+    bool sameLayout = shown->format->format == SDL_PIXELFORMAT_ARGB8888
+        || shown->format->format == SDL_PIXELFORMAT_RGB888;
+    ownsCanvas = !sameLayout;
+    surface = sameLayout ? shown : SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    return renderer != nullptr;
+}
+
+void Renderer::FreeCanvas()
+{
+    if (renderer)
+        SDL_DestroyRenderer(renderer);
+    // The window's own surface is the window's to free.
+    if (surface && (ownsCanvas || !window))
+        SDL_FreeSurface(surface);
+    renderer = nullptr;
+    surface = nullptr;
 }
 
 std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height)
@@ -88,14 +111,20 @@ bool Renderer::Initialise()
         return false;
     }
     IMG_Init(IMG_INIT_PNG);
+    MakeCaches();
+    LiveRenderers().push_back(this);
+    RefreshSize();
+    return true;
+}
+
+void Renderer::MakeCaches()
+{
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     pictures = std::make_unique<PictureCache>(renderer);
     texts = std::make_unique<TextCache>(renderer);
     tileChunks = std::make_unique<TileChunkCache>(*this);
     drawList = std::make_unique<DrawList>(renderer, surface);
-    LiveRenderers().push_back(this);
-    RefreshSize();
-    return true;
+    drawList->SetTracksTouched(window != nullptr);
 }
 
 Renderer::~Renderer()
@@ -106,10 +135,7 @@ Renderer::~Renderer()
     tileChunks.reset();
     pictures.reset();
     texts.reset();
-    if (renderer)
-        SDL_DestroyRenderer(renderer);
-    if (surface)
-        SDL_FreeSurface(surface);
+    FreeCanvas();
     if (window)
         SDL_DestroyWindow(window);
     if (started)
@@ -118,8 +144,34 @@ Renderer::~Renderer()
 
 void Renderer::RefreshSize()
 {
+    if (window)
+        ResizeCanvas();
     SDL_GetRendererOutputSize(renderer, &width, &height);
     Screen::Set(width, height);
+}
+
+// A resized window gets a new surface; the pictures, texts and tile chunks
+// belong to the old surface's renderer, so they are made again.
+void Renderer::ResizeCanvas()
+{
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    if (!shown || windowWidth <= 0 || windowHeight <= 0)
+        return;
+    if (surface && surface->w == shown->w && surface->h == shown->h && (ownsCanvas || surface == shown))
+        return;
+    drawList.reset();
+    tileChunks.reset();
+    pictures.reset();
+    texts.reset();
+    FreeCanvas();
+    if (!MakeCanvas()) {
+        Log::Write(std::string("Renderer: cannot draw into the resized window: ") + SDL_GetError());
+        return;
+    }
+    MakeCaches();
 }
 
 void Renderer::DrawScene(Scene& scene)
@@ -211,10 +263,31 @@ void Renderer::FillExcept(Rect area, const std::vector<Rect>& holes, Color color
 void Renderer::Present()
 {
     drawList->Flush();
+    SDL_RenderFlush(renderer);
     if (window)
-        SDL_RenderPresent(renderer);
-    else
-        SDL_RenderFlush(renderer);
+        ShowTouched();
+}
+
+// Only what the frame drew or scrolled goes to the display.
+void Renderer::ShowTouched()
+{
+    PixelBox whole { 0, 0, surface->w, surface->h };
+    std::vector<SDL_Rect> rects;
+    for (const PixelBox& touched : drawList->TakeTouched()) {
+        PixelBox box = touched.Intersect(whole);
+        if (!box.IsEmpty())
+            rects.push_back({ box.x, box.y, box.width, box.height });
+    }
+    if (rects.empty())
+        return;
+    if (ownsCanvas) {
+        SDL_Surface* shown = SDL_GetWindowSurface(window);
+        for (SDL_Rect rect : rects) {
+            SDL_Rect to = rect;
+            SDL_BlitSurface(surface, &rect, shown, &to);
+        }
+    }
+    SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
 }
 
 std::vector<unsigned> Renderer::ReadPixels()

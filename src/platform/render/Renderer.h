@@ -29,9 +29,10 @@ struct SliceBorder {
     float bottom = 0;
 };
 
-// Draws the game. Two backends: a resizable window (hardware renderer with a
-// software fallback) or headless (a software renderer into an offscreen
-// surface, so screenshots work without a display). Both keep Screen current.
+// Draws the game with a software renderer into a surface that keeps its
+// pixels between frames: an offscreen one headless (screenshots work
+// without a display), the window's own in a resizable window, which shows
+// only the rectangles a frame changed. Both keep Screen current.
 class Renderer {
 public:
     static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, int width = 1560, int height = 722);
@@ -44,7 +45,7 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    bool IsHeadless() const { return surface != nullptr; }
+    bool IsHeadless() const { return window == nullptr; }
     int Width() const { return width; }
     int Height() const { return height; }
     // Re-reads the output size (after a window resize) into Screen.
@@ -96,6 +97,11 @@ public:
 private:
     Renderer() = default;
     bool Initialise();
+    bool MakeCanvas();
+    void FreeCanvas();
+    void MakeCaches();
+    void ResizeCanvas();
+    void ShowTouched();
     void ClearUncovered(const std::vector<Camera*>& cameras, const std::vector<WorldDrawable>& drawables);
     void FillExcept(Rect area, const std::vector<Rect>& holes, Color color);
     PixelBox ClipBox() const;
@@ -103,7 +109,10 @@ private:
         Vector2 rotationCentre = { -1, -1 }, Flip flip = Flip::None);
 
     SDL_Window* window = nullptr;
+    // What is drawn on, and the software renderer that draws on it. In a
+    // window it is the window's own surface unless ownsCanvas.
     SDL_Surface* surface = nullptr;
+    bool ownsCanvas = false;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<PictureCache> pictures;
     std::unique_ptr<TextCache> texts;
