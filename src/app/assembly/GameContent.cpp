@@ -22,9 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The start-up check shares the machine with whatever else runs on a phone.
-constexpr size_t MaxCheckThreads = 4;
-
 // The analytics milestones the game sends, each needing its token in services.json.
 const std::vector<std::string> Milestones { "TrackRunEvent", "TrackCompleteTutorial1", "TrackCompleteTutorial3",
     "TrackOpenLivingRoom", "TrackRepairAllFurnitureInRoom", "TrackEnd", "TrackRoomQuestClear" };
@@ -112,7 +109,7 @@ void CheckPictures(const std::string& manifestPath, const std::string& stampFile
     std::vector<std::string> paths;
     for (const SpriteEntry* entry : unchecked)
         paths.push_back(entry->file);
-    const auto problems = PictureCache::ProblemsWith(paths, MaxCheckThreads);
+    const auto problems = PictureCache::ProblemsWith(paths);
     for (size_t i = 0; i < unchecked.size(); ++i) {
         const SpriteEntry& entry = *unchecked[i];
         if (!problems[i].empty())

@@ -8,11 +8,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -74,6 +74,13 @@ bool ShowsAnything(SDL_Surface* surface)
     return shows;
 }
 
+bool LooksLikeSvg(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::string text { std::istreambuf_iterator<char>(file), {} };
+    return text.find("<svg") != std::string::npos;
+}
+
 // Small enough to cost little beyond parsing, large enough that a thin
 // drawing still covers a pixel.
 constexpr int CheckSide = 24;
@@ -88,6 +95,9 @@ std::string PictureCache::ProblemWith(const std::string& path)
     SDL_ClearError();
     SDL_Surface* surface = nullptr;
     if (EndsWith(path, ".svg")) {
+        // The SVG loader leaks when it is handed something that is no SVG at all.
+        if (!LooksLikeSvg(path))
+            return "the picture " + path + " cannot be read: it holds no <svg> element";
         surface = RasteriseSvg(path, CheckSide, CheckSide);
     } else if (SDL_Surface* read = IMG_Load(path.c_str())) {
         surface = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -100,27 +110,12 @@ std::string PictureCache::ProblemWith(const std::string& path)
     return shows ? "" : "the picture " + path + " is empty: every pixel is transparent";
 }
 
-std::vector<std::string> PictureCache::ProblemsWith(const std::vector<std::string>& paths, size_t maxThreads)
+std::vector<std::string> PictureCache::ProblemsWith(const std::vector<std::string>& paths)
 {
-    std::vector<std::string> problems(paths.size());
-    if (paths.empty())
-        return problems;
-    // SDL works out the CPU's features on first use without a lock: threads
-    // meeting there first could leave SSE2 unknown for the whole run, and
-    // sound conversion then fails. One picture on this thread settles that
-    // and every other lazily made table.
-    SDL_HasSSE2();
-    problems[0] = ProblemWith(paths[0]);
-    std::atomic<size_t> next = 1;
-    auto work = [&] {
-        for (size_t i = next++; i < paths.size(); i = next++)
-            problems[i] = ProblemWith(paths[i]);
-    };
-    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, std::max<size_t>(maxThreads, 1));
-    std::vector<std::jthread> workers;
-    for (size_t i = 1; i < threads; ++i)
-        workers.emplace_back(work);
-    work();
+    std::vector<std::string> problems;
+    problems.reserve(paths.size());
+    for (const std::string& path : paths)
+        problems.push_back(ProblemWith(path));
     return problems;
 }
 

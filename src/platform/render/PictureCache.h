@@ -32,9 +32,10 @@ public:
     // least one pixel, else what is wrong with it. Needs no renderer, so the
     // pictures can be checked before the first frame.
     static std::string ProblemWith(const std::string& path);
-    // ProblemWith of each path, shared among up to maxThreads threads: parsing
-    // is most of the cost and each file stands alone.
-    static std::vector<std::string> ProblemsWith(const std::vector<std::string>& paths, size_t maxThreads);
+    // ProblemWith of each path, on this thread: SDL keeps state per thread
+    // that a thread of ours would leave behind, and the data folder's record
+    // of good pictures spares a later start the work.
+    static std::vector<std::string> ProblemsWith(const std::vector<std::string>& paths);
 
     // Counts frames; textures not drawn for MaxIdleFrames frames are dropped.
     void EndFrame();
