@@ -46,6 +46,10 @@ bool CommandLine::Parse(const std::vector<std::string>& arguments, AppOptions& o
             options.headless = true;
             continue;
         }
+        if (argument == "--debug") {
+            options.debug = true;
+            continue;
+        }
         if (argument != "--data-dir" && argument != "--resources" && argument != "--seed" && argument != "--size"
             && argument != "--scene") {
             error = "unknown argument " + argument;
@@ -88,6 +92,7 @@ bool CommandLine::Parse(const std::vector<std::string>& arguments, AppOptions& o
 
 std::string CommandLine::Usage()
 {
-    return "usage: nyangjip [--drive] [--headless] [--data-dir DIR] [--resources DIR] [--seed N] [--size WxH] [--scene "
-           "NAME]";
+    return "usage: nyangjip [--drive] [--headless] [--debug] [--data-dir DIR] [--resources DIR] [--seed N] [--size "
+           "WxH] "
+           "[--scene NAME]";
 }

@@ -6,10 +6,12 @@
 #include <vector>
 
 // What the command line asks for:
-// nyangjip [--drive] [--headless] [--data-dir DIR] [--resources DIR] [--seed N] [--size WxH] [--scene NAME]
+// nyangjip [--drive] [--headless] [--debug] [--data-dir DIR] [--resources DIR] [--seed N] [--size WxH] [--scene NAME]
 struct AppOptions {
     bool drive = false;
     bool headless = false;
+    // Builds the testers' debug tools into the game scene.
+    bool debug = false;
     std::string dataDir;
     // Empty means the resource folder beside the executable or the installed one.
     std::string resources;

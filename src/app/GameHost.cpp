@@ -1,5 +1,7 @@
 #include "app/GameHost.h"
 
+#include "buff/AnalyticsEventManager.h"
+#include "buff/SDKInit.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -45,6 +47,8 @@ GameHost::GameHost(AppOptions options)
     // Each host starts the app afresh: no listeners or flags of an earlier run.
     Application::Reset();
     SocialService::Reset();
+    Game::SDK::SDKInit::ForgetLaunch();
+    AnalyticsEventManager::ForgetLaunch();
     if (!this->options.dataDir.empty())
         Application::SetPersistentDataPath(this->options.dataDir);
 }

@@ -1,5 +1,8 @@
 #include "buff/ADManager.h"
 
+#include "cat/Cat.h"
+#include "platform/DateTime.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/Time.h"
 
 ADManager* ADManager::Instance = nullptr;
@@ -15,9 +18,21 @@ ADManager::~ADManager()
         Instance = nullptr;
 }
 
+void ADManager::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("ADManager.cat", cat);
+}
+
 void ADManager::Awake()
 {
     autoClickTime = 1.0f / static_cast<float>(autoClickperSec);
+}
+
+void ADManager::StartAdBuff()
+{
+    IsBuff = true;
+    AutoClickStart(buffTime);
+    OnStartAd.Invoke();
 }
 
 // A buff that ran at save time resumes with the seconds it had left.
@@ -37,14 +52,43 @@ void ADManager::ContinueBuff()
     AutoClickStart(remainedTime);
 }
 
-// FIXME: the automatic taps on the cat (real-time sequence) join the buff
-// with the cat; for now only the countdown runs.
 void ADManager::AutoClickStart(float duration)
 {
     StartSequence(CountDown(duration));
+    StartSequence(AutoClick());
 }
 
-// Game time: the buff counts play time only.
+void ADManager::ADTimerEnd()
+{
+    StopAllSequences();
+    IsBuff = false;
+}
+
+void ADManager::PlusADCount()
+{
+    ++currentAdCount;
+}
+
+void ADManager::ResetADCount()
+{
+    currentAdCount = 0;
+}
+
+// FIXME: the cat's elapsed-time calculator (timeCalculator) is not in the
+// game yet; until it is, the day is measured here the same way.
+bool ADManager::IsDayPassed(const std::string& timeString) const
+{
+    if (timeString.empty())
+        return false;
+    auto saved = DateTime::Parse(timeString);
+    if (!saved)
+        return false;
+    constexpr double secondsPerDay = 24 * 60 * 60;
+    return DateTime::SecondsBetween(*saved, DateTime::Now()) / secondsPerDay >= 1;
+}
+
+// Game time: the buff counts play time only, and stands still while the
+// game clock does.
 Sequence ADManager::CountDown(float duration)
 {
     currentTime = 0;
@@ -55,4 +99,13 @@ Sequence ADManager::CountDown(float duration)
     }
     IsBuff = false;
     StopAllSequences();
+}
+
+// Real time, so the tap rate holds whatever the game clock's scale.
+Sequence ADManager::AutoClick()
+{
+    while (true) {
+        cat->TouchAction();
+        co_await WaitRealSeconds(autoClickTime);
+    }
 }

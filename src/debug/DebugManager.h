@@ -1,11 +1,19 @@
 #pragma once
 
+#include "platform/Component.h"
 #include "state/DebugSwitches.h"
 
-// The test build's debug buttons. Their switches are kept in DebugSwitches,
-// below the features that read them.
-class DebugManager {
+// The debug tools' hub, in the scene only when the game starts with --debug.
+// Its switch is kept in DebugSwitches, below the features that read it.
+class DebugManager : public Component {
 public:
-    // Free mode: crafting and repairs are offered whatever the player holds.
+    static DebugManager* Instance;
+    // Free mode: repairs and crafting need nothing. Once set it stays set
+    // until the program ends; nothing saves it.
     static inline bool& free = DebugSwitches::free;
+
+    DebugManager();
+    ~DebugManager() override;
+
+    static void FixCheat();
 };

@@ -1,5 +1,6 @@
 #include "house/StageManager.h"
 
+#include "house/FinishedRoomMilestoneSink.h"
 #include "house/Room.h"
 #include "platform/Log.h"
 
@@ -46,8 +47,7 @@ void StageManager::LockAlarmOnNextSet()
         room->setContainer[currenSetIndex].MakeLockStateFurnitureInThisSet();
 }
 
-// FIXME: past the last set of the first room the analytics milestone of a
-// finished room is sent once the analytics sender joins.
+// Past the last set of the first room, the first room is finished.
 void StageManager::ActivateNextSet()
 {
     targetRoom = FindRoom(currentRoomType);
@@ -55,8 +55,12 @@ void StageManager::ActivateNextSet()
         Log::Write("StageManager: no room of the current stage");
         return;
     }
-    if (HasSet(targetRoom))
+    if (HasSet(targetRoom)) {
         targetRoom->ActivateSet(currenSetIndex);
+        return;
+    }
+    if (currentRoomType == RoomType::Room && analytics)
+        analytics->TrackRepairAllFurnitureInRoom();
 }
 
 void StageManager::ActivateNextSetActiopn()

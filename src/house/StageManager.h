@@ -9,6 +9,7 @@
 #include "player/NextSetOpener.h"
 #include "player/RoomSetOpener.h"
 
+class FinishedRoomMilestoneSink;
 class Room;
 
 // The stage of the restoration: the room being worked on and the index of
@@ -21,6 +22,8 @@ public:
     int32_t currenSetIndex = 0;
     // Lookups take the first room of the current room type.
     std::vector<Room*> rooms;
+    // The analytics sender; without one (tests) the finished first room sends nothing.
+    FinishedRoomMilestoneSink* analytics = nullptr;
 
     StageManager();
     ~StageManager() override;

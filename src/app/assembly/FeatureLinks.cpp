@@ -1,5 +1,6 @@
 #include "app/assembly/FeatureLinks.h"
 
+#include "buff/AnalyticsEventManager.h"
 #include "editmode/EditModeBuilder.h"
 #include "editmode/EditModeEnterArrow.h"
 #include "editmode/EditModeOnOffManager.h"
@@ -9,12 +10,15 @@
 #include "house/Furniture.h"
 #include "house/FurnitureSpawner.h"
 #include "house/Room.h"
+#include "house/StageManager.h"
 #include "house/TrashManager.h"
 #include "house/TrashObject.h"
 #include "house/UI_RoomUnLockButton.h"
+#include "house/UI_UnlockRoomPopup.h"
 #include "interior/TileDataManager.h"
 #include "onboarding/OnBoardManager.h"
 #include "platform/GameObject.h"
+#include "player/Player.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -39,6 +43,7 @@ struct HigherParts {
     EditModeBuilder* builder = nullptr;
     TileDataManager* tiles = nullptr;
     EditModeEnterArrow* enterArrow = nullptr;
+    AnalyticsEventManager* analytics = nullptr;
 };
 
 HigherParts FindHigherParts(GameObject& root)
@@ -52,6 +57,7 @@ HigherParts FindHigherParts(GameObject& root)
     }
     if (auto* ui = FindFirst<UIManager>(root))
         parts.enterArrow = ui->enterArrow;
+    parts.analytics = FindFirst<AnalyticsEventManager>(root);
     return parts;
 }
 
@@ -92,6 +98,14 @@ void LinkRoomUnlocking(GameObject& root, const HigherParts& parts)
     ForEach<UI_RoomUnLockButton>(root, [&](UI_RoomUnLockButton& unlock) { unlock.editMode = parts.editMode; });
 }
 
+// Each milestone's call site sends through the one sender of the scene.
+void LinkMilestones(GameObject& root, const HigherParts& parts)
+{
+    ForEach<Player>(root, [&](Player& player) { player.analytics = parts.analytics; });
+    ForEach<StageManager>(root, [&](StageManager& stage) { stage.analytics = parts.analytics; });
+    ForEach<UI_UnlockRoomPopup>(root, [&](UI_UnlockRoomPopup& popup) { popup.analytics = parts.analytics; });
+}
+
 } // namespace
 
 void LinkFeatures(GameObject& root)
@@ -100,4 +114,5 @@ void LinkFeatures(GameObject& root)
     LinkCleaningAndRepair(root, parts);
     LinkPlacedFurniture(root, parts);
     LinkRoomUnlocking(root, parts);
+    LinkMilestones(root, parts);
 }

@@ -5,12 +5,14 @@
 #include "app/assembly/GameContent.h"
 #include "app/save/DataManager.h"
 #include "buff/ADManager.h"
+#include "buff/ServicesBuilder.h"
 #include "camera/CameraRig.h"
 #include "cat/Cat.h"
 #include "cat/CatBuilder.h"
 #include "craft/CraftBuilder.h"
 #include "craft/CraftPopupObejct.h"
 #include "craft/UI_Info.h"
+#include "debug/DebugBuilder.h"
 #include "editmode/EditModeOnOffManager.h"
 #include "editmode/EditModeViews.h"
 #include "house/HouseBuilder.h"
@@ -89,6 +91,7 @@ void BuildWorld(GameParts& parts, Scene& scene, const GameContent& game)
     parts.editMode = BuildEditModeManagers(scene);
     parts.house = BuildHouse(scene, game.content, game.house, *parts.editMode.tiles, *parts.stage);
     parts.residents = BuildResidents(scene, parts.house, game.content, game.house, parts.canvas.hud);
+    parts.ads->cat = parts.residents.cat.cat;
     // After the residents, so that placed furniture is the house's last child.
     BuildFurnitureSpawner(parts.house);
     ConnectResidents(parts.residents, *parts.house.spawner, *parts.player.player);
@@ -192,9 +195,14 @@ void GameSceneAssembly::Build(Scene& scene, GameHost& host)
     GameParts parts;
     scene.BeginAssembly();
     BuildManagers(parts, scene, game->content);
+    BuildServices(scene, game->services);
     parts.canvas = BuildScreenCanvas(scene);
     BuildWorld(parts, scene, *game);
     BuildScreens(parts, scene, *game);
+    // Only for testers: without --debug the scene holds none of the tools.
+    if (host.Options().debug)
+        BuildDebugTools(*parts.canvas.hud, *parts.canvas.popups, *parts.craftTracker, game->content,
+            parts.editMode.tiles);
     LinkFeatures(scene.Root());
     ConnectSaveCycle(parts);
     scene.EndAssembly();

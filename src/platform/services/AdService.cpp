@@ -1,5 +1,7 @@
 #include "platform/services/AdService.h"
 
+#include "platform/services/ServiceSettings.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -50,10 +52,11 @@ void AdService::LoadRewardedAd(const std::string& adUnitId, const Loaded& onLoad
     if (!state.initialized)
         return fail("the advertising service is not initialised");
     if (!IsAdUnitId(adUnitId))
-        return fail("the ad unit id " + adUnitId + " is malformed");
+        return fail("the ad unit id " + ServiceSettings::Shortened(adUnitId) + " is malformed");
     ++state.loads;
     auto ad = std::make_shared<RewardedAd>(adUnitId,
-        "RewardedAd { unit: " + adUnitId + ", source: local, request: " + std::to_string(state.loads) + " }");
+        "RewardedAd { unit: " + ServiceSettings::Shortened(adUnitId)
+            + ", source: local, request: " + std::to_string(state.loads) + " }");
     if (onLoaded)
         onLoaded(std::move(ad));
 }

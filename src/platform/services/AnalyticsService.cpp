@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/DateTime.h"
 #include "platform/Log.h"
+#include "platform/services/ServiceSettings.h"
 #include "platform/storage/FileStorage.h"
 
 #include <nlohmann/json.hpp>
@@ -58,7 +59,8 @@ void AnalyticsService::Start(AnalyticsConfig config)
     state.config = std::move(config);
     bool firstStart = !FileStorage::Exists(LogPath());
     Write(AnalyticsLogLevel::Info,
-        "started for app " + state.config->appToken + " (" + state.config->environment + ")");
+        "started for app " + ServiceSettings::Shortened(state.config->appToken) + " (" + state.config->environment
+            + ")");
     if (state.config->sessionSucceeded) {
         state.config->sessionSucceeded(AnalyticsResult {
             .message = "session recorded on this device",
@@ -80,21 +82,26 @@ void AnalyticsService::TrackEvent(const std::string& eventToken)
 {
     auto& config = Analytics().config;
     if (!config) {
-        Log::Write("analytics event " + eventToken + " dropped: the service has not started");
+        Log::Write(
+            "analytics event " + ServiceSettings::Shortened(eventToken) + " dropped: the service has not started");
         return;
     }
     std::string timestamp = DateTime::Now().ToIsoString();
     nlohmann::ordered_json line { { "time", timestamp }, { "name", NameOf(eventToken) }, { "token", eventToken } };
     std::string text = line.dump();
-    AnalyticsResult result { .timestamp = timestamp, .eventToken = eventToken, .jsonResponse = text };
+    // The answer goes to the game's log, so it shows the token shortened.
+    nlohmann::ordered_json response = line;
+    response["token"] = ServiceSettings::Shortened(eventToken);
+    AnalyticsResult result { .timestamp = timestamp, .eventToken = eventToken, .jsonResponse = response.dump() };
     if (!Append(text)) {
-        Write(AnalyticsLogLevel::Error, "event " + eventToken + " could not be written to " + LogPath());
+        Write(AnalyticsLogLevel::Error,
+            "event " + ServiceSettings::Shortened(eventToken) + " could not be written to " + LogPath());
         result.message = "the event could not be recorded";
         if (config->eventFailed)
             config->eventFailed(result);
         return;
     }
-    Write(AnalyticsLogLevel::Verbose, "event " + eventToken + " recorded");
+    Write(AnalyticsLogLevel::Verbose, "event " + NameOf(eventToken) + " recorded");
     result.message = "event recorded on this device";
     if (config->eventSucceeded)
         config->eventSucceeded(result);

@@ -158,3 +158,10 @@ std::string ServiceSettings::EventToken(const std::string& name) const
     }
     return {};
 }
+
+std::string ServiceSettings::Shortened(const std::string& secret)
+{
+    if (secret.size() <= 2)
+        return std::string(secret.size(), '*') + " (" + std::to_string(secret.size()) + ")";
+    return secret.substr(0, 2) + "*** (" + std::to_string(secret.size()) + ")";
+}

@@ -28,4 +28,8 @@ struct ServiceSettings {
 
     // The token of a milestone; empty when the file names none.
     std::string EventToken(const std::string& name) const;
+
+    // What a log line may show of a token or an ad unit: they are the
+    // service accounts' own, so only the first two letters and the length.
+    static std::string Shortened(const std::string& secret);
 };

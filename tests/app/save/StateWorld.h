@@ -396,6 +396,7 @@ private:
     {
         GameObject* gameObject = game->gameObject;
         ads = gameObject->AddComponent<ADManager>();
+        ads->cat = cat;
         data = gameObject->AddComponent<DataManager>();
         data->house = house;
         data->catItemHolder = holder;

@@ -129,7 +129,9 @@ TEST_F(ServicesFixture, AnalyticsAppendsOneJsonLinePerEventInTheDataFolder)
         .eventSucceeded = [&tracked](const AnalyticsResult& result) { tracked.push_back(*result.eventToken); },
     };
     AnalyticsService::TrackEvent("run001");
-    EXPECT_TRUE(Log::Contains("analytics event run001 dropped"));
+    // Tokens are the account's: the log shows them shortened, never whole.
+    EXPECT_TRUE(Log::Contains("analytics event ru*** (6) dropped"));
+    EXPECT_FALSE(Log::Contains("run001"));
 
     AnalyticsService::Start(config);
     AnalyticsService::TrackEvent("run001");
@@ -168,10 +170,13 @@ TEST_F(ServicesFixture, RewardedAdLoadsOnlyAfterInitialisationForAWellFormedUnit
     EXPECT_TRUE(completed);
     AdService::LoadRewardedAd(unit, onLoaded, onFailed);
     ASSERT_NE(loaded, nullptr);
-    EXPECT_NE(loaded->ResponseInfo().find(unit), std::string::npos);
+    EXPECT_EQ(loaded->AdUnitId(), unit);
+    // The response goes to the log, so it names the unit shortened.
+    EXPECT_EQ(loaded->ResponseInfo().find(unit), std::string::npos);
+    EXPECT_NE(loaded->ResponseInfo().find("ny*** (38)"), std::string::npos);
     EXPECT_EQ(failures,
         (std::vector<std::string> { "the advertising service is not initialised",
-            "the ad unit id nyangjip/12 is malformed" }));
+            "the ad unit id ny*** (11) is malformed" }));
 
     int rewards = 0;
     int closes = 0;
