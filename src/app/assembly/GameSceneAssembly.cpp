@@ -5,6 +5,7 @@
 #include "app/assembly/GameContent.h"
 #include "app/save/DataManager.h"
 #include "buff/ADManager.h"
+#include "buff/BuffBuilder.h"
 #include "buff/ServicesBuilder.h"
 #include "camera/CameraRig.h"
 #include "cat/Cat.h"
@@ -58,6 +59,7 @@ struct GameParts {
     UIManager* ui = nullptr;
     StageManager* stage = nullptr;
     ADManager* ads = nullptr;
+    Services services;
     PlayerHub player;
     CraftTracker* craftTracker = nullptr;
     StoreManager* store = nullptr;
@@ -118,6 +120,7 @@ void BuildScreens(GameParts& parts, Scene& scene, const GameContent& game)
     StoreScreens store = BuildStoreScreens(hud, popups, *parts.store, content.storeRows);
     craft.infoPopup->storeGuide = store.guide;
     ConnectStoreButton(*parts.tutorial.menuManager, store.menuButton->gameObject);
+    BuildBuffScreens(hud, popups, *parts.ads, *parts.services.rewardedAd);
     BuildQuestAlarm(popups, ui);
     UI_NoCoinPopup* noCoin = BuildNoCoinPopup(popups, ui);
     BuildEditModeWorld(*parts.house.world, *parts.editMode.manager);
@@ -195,7 +198,7 @@ void GameSceneAssembly::Build(Scene& scene, GameHost& host)
     GameParts parts;
     scene.BeginAssembly();
     BuildManagers(parts, scene, game->content);
-    BuildServices(scene, game->services);
+    parts.services = BuildServices(scene, game->services);
     parts.canvas = BuildScreenCanvas(scene);
     BuildWorld(parts, scene, *game);
     BuildScreens(parts, scene, *game);
