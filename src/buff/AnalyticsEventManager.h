@@ -4,6 +4,7 @@
 
 #include "house/FinishedRoomMilestoneSink.h"
 #include "house/LivingRoomMilestoneSink.h"
+#include "onboarding/EndingReport.h"
 #include "platform/Component.h"
 #include "player/Player.h"
 
@@ -15,7 +16,8 @@ struct ServiceSettings;
 class AnalyticsEventManager : public Component,
                               public TutorialMilestoneSink,
                               public LivingRoomMilestoneSink,
-                              public FinishedRoomMilestoneSink {
+                              public FinishedRoomMilestoneSink,
+                              public EndingReport {
 public:
     static AnalyticsEventManager* Instance;
 
@@ -33,7 +35,7 @@ public:
     void TrackCompleteTutorial3() override;
     void TrackOpenLivingRoom() override;
     void TrackRepairAllFurnitureInRoom() override;
-    void TrackEnd();
+    void TrackEnd() override;
     // No game flow sends it; the token is kept for the account's event list.
     void TrackRoomQuestClear();
 

@@ -2,7 +2,10 @@
 
 #include "house/Room.h"
 #include "house/StageManager.h"
+#include "onboarding/EndingPage.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Scene.h"
 #include "player/Player.h"
 #include "player/PlayerResource.h"
 
@@ -70,6 +73,17 @@ TEST_F(AnalyticsMilestonesTest, TheFirstRoomFinishedIsSentWhenALevelUpFindsNoFur
     stage->currenSetIndex = 99;
     stage->ActivateNextSet();
     EXPECT_EQ(SentMilestones(), (std::vector<std::string> { "TrackRunEvent", "TrackRepairAllFurnitureInRoom" }));
+}
+
+TEST_F(AnalyticsMilestonesTest, ShowingTheEndingSendsTheEnd)
+{
+    Launch();
+    Ok(R"({"cmd":"step","seconds":1})");
+    auto endings = host->CurrentScene()->Root().GetComponentsInChildren<EndingPage>(true);
+    ASSERT_EQ(endings.size(), 1u);
+    endings.front()->ShowEndingPage();
+    Ok(R"({"cmd":"step","seconds":1})");
+    EXPECT_EQ(SentMilestones(), (std::vector<std::string> { "TrackRunEvent", "TrackEnd" }));
 }
 
 TEST_F(AnalyticsMilestonesTest, TheLogShowsTokensOnlyShortened)

@@ -16,6 +16,7 @@
 #include "house/UI_RoomUnLockButton.h"
 #include "house/UI_UnlockRoomPopup.h"
 #include "interior/TileDataManager.h"
+#include "onboarding/EndingPage.h"
 #include "onboarding/OnBoardManager.h"
 #include "platform/GameObject.h"
 #include "player/Player.h"
@@ -104,6 +105,7 @@ void LinkMilestones(GameObject& root, const HigherParts& parts)
     ForEach<Player>(root, [&](Player& player) { player.analytics = parts.analytics; });
     ForEach<StageManager>(root, [&](StageManager& stage) { stage.analytics = parts.analytics; });
     ForEach<UI_UnlockRoomPopup>(root, [&](UI_UnlockRoomPopup& popup) { popup.analytics = parts.analytics; });
+    ForEach<EndingPage>(root, [&](EndingPage& ending) { ending.analytics = parts.analytics; });
 }
 
 } // namespace
