@@ -4,8 +4,11 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <istream>
+#include <iterator>
 #include <ostream>
 
 namespace {
@@ -53,6 +56,24 @@ std::string RequireString(const nlohmann::json& command, const char* field)
     if (!found->is_string() || found->get<std::string>().empty())
         throw CommandError { std::string("field ") + field + " must be a non-empty text" };
     return found->get<std::string>();
+}
+
+// The picture writer does not notice a failed write (a full disk, say), so
+// the file must read back as a whole PNG: its signature first and its end
+// chunk last.
+bool HoldsWholePng(const std::string& path)
+{
+    static constexpr unsigned char signature[] = { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n' };
+    static constexpr unsigned char end[] = { 'I', 'E', 'N', 'D', 0xae, 0x42, 0x60, 0x82 };
+    std::ifstream file(path, std::ios::binary);
+    unsigned char head[sizeof signature] {};
+    unsigned char tail[sizeof end] {};
+    if (!file.read(reinterpret_cast<char*>(head), sizeof head))
+        return false;
+    if (!file.seekg(-static_cast<std::streamoff>(sizeof tail), std::ios::end)
+        || !file.read(reinterpret_cast<char*>(tail), sizeof tail))
+        return false;
+    return std::equal(std::begin(head), std::end(head), signature) && std::equal(std::begin(tail), std::end(tail), end);
 }
 
 Json RectJson(const Rect& rect)
@@ -230,6 +251,8 @@ Driver::Json Driver::Screenshot(const nlohmann::json& command)
     std::string error;
     if (!host.SaveScreenshot(path, error))
         return Fail(error);
+    if (!HoldsWholePng(path))
+        return Fail("could not write the screenshot " + path + ": the file does not read back as a whole PNG");
     Vector2 size = host.ScreenSize();
     Json answer = Ok();
     answer["path"] = path;

@@ -46,6 +46,8 @@ TEST_F(DriverTest, BadInputIsAnsweredWithOneErrorLineThatSaysWhy)
         { "{\"cmd\":\"release\"}", "not pressed" },
         { "{\"cmd\":\"screenshot\"}", "missing field path" },
         { "{\"cmd\":\"screenshot\",\"path\":\"/no/such/folder/a.png\"}", "could not write" },
+        // Every write to /dev/full fails with "no space", which the picture writer did not notice.
+        { "{\"cmd\":\"screenshot\",\"path\":\"/dev/full\"}", "could not write" },
         { "{\"cmd\":\"service\"}", "missing field hide" },
         { "{\"cmd\":\"service\",\"hide\":1}", "true or false" },
     };
