@@ -185,8 +185,6 @@ void Scene::Unregister(Component* component)
         return;
     updateList[found->second] = nullptr;
     componentIndex.erase(found);
-    std::erase(pendingStart, component);
-    std::erase(pendingAwake, component);
 }
 
 void Scene::AwakeComponent(Component* component)
@@ -201,24 +199,33 @@ void Scene::AwakeComponent(Component* component)
     }
 }
 
+// One pass splits the waiting components into those that start now and those
+// that wait on; a search of the ready list for each waiting one made a load
+// that makes a hundred thousand objects take minutes. Entries of components
+// destroyed meanwhile are dropped here rather than searched for when they go.
 void Scene::StartPending()
 {
     std::vector<Component*> ready;
+    std::vector<Component*> waiting;
     for (Component* component : pendingStart) {
+        if (!componentIndex.contains(component) || component->started)
+            continue;
         if (component->awoken && component->IsActiveAndEnabled())
             ready.push_back(component);
+        else
+            waiting.push_back(component);
     }
+    pendingStart = std::move(waiting);
     if (ready.empty())
         return;
     std::stable_sort(ready.begin(), ready.end(),
         [](const Component* left, const Component* right) { return left->startOrder < right->startOrder; });
-    std::erase_if(pendingStart,
-        [&ready](Component* component) { return std::find(ready.begin(), ready.end(), component) != ready.end(); });
     for (Component* component : ready) {
         // An earlier Start may have destroyed or deactivated this one.
-        if (!componentIndex.contains(component) || !component->IsActiveAndEnabled()) {
-            if (componentIndex.contains(component))
-                pendingStart.push_back(component);
+        if (!componentIndex.contains(component) || component->started)
+            continue;
+        if (!component->IsActiveAndEnabled()) {
+            pendingStart.push_back(component);
             continue;
         }
         component->started = true;

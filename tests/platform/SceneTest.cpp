@@ -50,6 +50,32 @@ TEST(SceneTest, CreationHooksRunForAllBeforeStartsWhichFollowTheirOrder)
     EXPECT_EQ(calls, std::vector<std::string>({ "hidden.OnEnable", "hidden.Start" }));
 }
 
+// Destroyed components are dropped from the waiting list when it is next
+// walked, not searched for as they go, so they must never be started then.
+TEST(SceneTest, AComponentDestroyedBeforeItsStartNeverStarts)
+{
+    calls.clear();
+    Scene scene;
+    scene.CreateObject("kept")->AddComponent<Probe>("kept");
+    GameObject* hidden = scene.CreateObject("hidden");
+    hidden->AddComponent<Probe>("hidden");
+    hidden->SetActive(false);
+    scene.DestroyImmediate(scene.CreateObject("gone"));
+    GameObject* doomed = scene.CreateObject("doomed");
+    doomed->AddComponent<Probe>("doomed");
+    scene.DestroyImmediate(doomed);
+    calls.clear();
+    scene.Step(1.0f / 60);
+    EXPECT_EQ(calls, std::vector<std::string>({ "kept.Start" }));
+
+    scene.DestroyImmediate(hidden);
+    scene.CreateObject("late")->AddComponent<Probe>("late");
+    calls.clear();
+    scene.Step(1.0f / 60);
+    scene.Step(1.0f / 60);
+    EXPECT_EQ(calls, std::vector<std::string>({ "late.Start" }));
+}
+
 TEST(SceneTest, DestroyIsDeferredToTheEndOfTheFrameAndCoversChildren)
 {
     calls.clear();

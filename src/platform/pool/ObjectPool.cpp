@@ -31,7 +31,12 @@ ObjectPool::ObjectPool(Scene& scene, Prefab prefab, GameObject* parent, int defa
 
 GameObject* ObjectPool::Get()
 {
-    DropDeadObjects();
+    DropDeadObjectsNowAndThen();
+    while (!inactive.empty() && !scene.IsAlive(inactive.back())) {
+        waiting.erase(inactive.back());
+        members.erase(inactive.back());
+        inactive.pop_back();
+    }
     GameObject* object = nullptr;
     if (inactive.empty()) {
         object = Create();
@@ -40,6 +45,7 @@ GameObject* ObjectPool::Get()
     } else {
         object = inactive.back();
         inactive.pop_back();
+        waiting.erase(object);
     }
     callbacks.onTake(object);
     return object;
@@ -49,7 +55,10 @@ void ObjectPool::Release(GameObject* object)
 {
     if (!object)
         return;
-    if (collectionCheck && std::find(inactive.begin(), inactive.end(), object) != inactive.end()) {
+    // A dead waiting object's address may have been reused by the one released now.
+    if (collectionCheck && waiting.contains(object))
+        DropDeadObjects();
+    if (collectionCheck && waiting.contains(object)) {
         Log::Write("Trying to release an object that has already been released to the pool.");
         throw std::logic_error("Trying to release an object that has already been released to the pool.");
     }
@@ -57,6 +66,7 @@ void ObjectPool::Release(GameObject* object)
     if (CountInactive() < maxSize) {
         members.insert(object);
         inactive.push_back(object);
+        waiting.insert(object);
         return;
     }
     members.erase(object);
@@ -75,20 +85,30 @@ void ObjectPool::Prefill(int count)
 
 void ObjectPool::Clear()
 {
-    auto waiting = std::move(inactive);
+    auto leaving = std::move(inactive);
     inactive.clear();
-    for (GameObject* object : waiting) {
+    waiting.clear();
+    for (GameObject* object : leaving) {
         members.erase(object);
         if (scene.IsAlive(object))
             callbacks.onDestroy(object);
     }
 }
 
+void ObjectPool::DropDeadObjectsNowAndThen()
+{
+    if (members.size() + inactive.size() >= 2 * sizeAfterSweep + 16)
+        DropDeadObjects();
+}
+
 void ObjectPool::DropDeadObjects()
 {
     // A waiting object destroyed from outside (with its parent, say) is forgotten.
-    std::erase_if(inactive, [this](GameObject* object) { return !scene.IsAlive(object); });
-    std::erase_if(members, [this](const GameObject* object) { return !scene.IsAlive(object); });
+    const auto dead = [this](const GameObject* object) { return !scene.IsAlive(object); };
+    std::erase_if(inactive, dead);
+    std::erase_if(waiting, dead);
+    std::erase_if(members, dead);
+    sizeAfterSweep = members.size() + inactive.size();
 }
 
 GameObject* ObjectPool::Create()

@@ -44,6 +44,11 @@ public:
     int MaxSize() const { return maxSize; }
 
 private:
+    // Forgets objects destroyed from outside. Sweeping every list at each take
+    // made taking n objects cost n squared, so the lists are swept only once
+    // they have doubled since the last sweep, and the waiting object about to
+    // be given is checked on its own.
+    void DropDeadObjectsNowAndThen();
     void DropDeadObjects();
     GameObject* Create();
 
@@ -54,4 +59,7 @@ private:
     // Objects made by the pool, and objects made elsewhere once released into it.
     std::unordered_set<const GameObject*> members;
     std::vector<GameObject*> inactive;
+    // The objects of inactive, for the release check without a linear search.
+    std::unordered_set<const GameObject*> waiting;
+    size_t sizeAfterSweep = 0;
 };

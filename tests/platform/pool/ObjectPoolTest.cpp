@@ -97,6 +97,27 @@ TEST_F(PoolFixture, WaitingObjectDestroyedFromOutsideIsNeverGiven)
     EXPECT_EQ(pool.CountAll(), 1);
 }
 
+// The waiting list is no longer swept at every take, so a dead object deep in
+// it must still be passed over when it comes up.
+TEST_F(PoolFixture, AWaitingObjectDestroyedDeepInTheListIsPassedOver)
+{
+    ObjectPool pool(scene, prefab, parent, 0, 5);
+    GameObject* doomed = pool.Get();
+    GameObject* kept = pool.Get();
+    pool.Release(doomed);
+    pool.Release(kept);
+    scene.Destroy(doomed);
+    EndFrame();
+    EXPECT_EQ(pool.Get(), kept);
+    GameObject* fresh = pool.Get();
+    EXPECT_TRUE(scene.IsAlive(fresh));
+    EXPECT_TRUE(fresh->ActiveSelf());
+    EXPECT_EQ(made, 3);
+    EXPECT_EQ(pool.CountAll(), 2);
+    pool.Release(kept);
+    EXPECT_THROW(pool.Release(kept), std::logic_error);
+}
+
 TEST_F(PoolFixture, CallbacksMakeTakeAndReturnObjectsMadeElsewhere)
 {
     std::vector<std::string> calls;
