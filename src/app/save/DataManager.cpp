@@ -4,11 +4,14 @@
 #include <exception>
 #include <string>
 
+#include "app/save/SaveCarryOver.h"
 #include "app/save/SaveDataJson.h"
+#include "app/save/SaveDataRange.h"
 #include "buff/ADManager.h"
 #include "cat/Cat.h"
 #include "cat/CatItemHolder.h"
 #include "cat/Girl.h"
+#include "content/ItemTableSO.h"
 #include "craft/CraftTracker.h"
 #include "editmode/EditModeBuilder.h"
 #include "editmode/EditModeOnOffManager.h"
@@ -21,11 +24,14 @@
 #include "platform/DateTime.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/render/Tilemap.h"
 #include "platform/storage/FileStorage.h"
 #include "player/Inventory.h"
+#include "player/ItemLibrary.h"
 #include "player/Player.h"
 #include "player/PlayerResource.h"
 #include "quest/PlayerQuestTracker.h"
+#include "state/GameManager.h"
 #include "store/StoreManager.h"
 
 DataManager* DataManager::instance = nullptr;
@@ -42,16 +48,30 @@ bool Present(const T* component, const char* name)
     return false;
 }
 
-std::string BrokenSaveName(const std::string& path)
+// A dated name beside the save that no file has yet: path.<kind>-<stamp>.
+std::string KeptSaveName(const std::string& path, const std::string& kind)
 {
     const DateTime now = DateTime::Now();
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day, now.hour, now.minute,
         now.second);
-    std::string name = path + ".broken-" + stamp;
+    std::string name = path + "." + kind + "-" + stamp;
     for (int copy = 2; FileStorage::Exists(name); ++copy)
-        name = path + ".broken-" + stamp + "-" + std::to_string(copy);
+        name = path + "." + kind + "-" + stamp + "-" + std::to_string(copy);
     return name;
+}
+
+// Decorations and floor items may stand a little beyond the painted tiles
+// (a figure's cell corner, an item flung by the cat), never far.
+constexpr int CellMargin = 4;
+constexpr float WorldMargin = 4;
+
+// Without an item library nothing can be placed, so everything is known: no
+// floor item is carried twice.
+bool KnownItem(ItemType type)
+{
+    const ItemLibrary* library = ItemLibrary::Instance;
+    return !library || !library->itemTable || library->itemTable->Get(type);
 }
 
 } // namespace
@@ -135,18 +155,83 @@ bool DataManager::ApplyFile(const std::string& text)
         KeepBrokenSave("unreadable (nested deeper than " + std::to_string(MaxSaveNesting) + " levels)");
         return false;
     }
+    std::vector<std::string> notes;
     try {
-        saveData = ParseSaveData(text);
+        saveData = ParseSaveData(text, &notes);
     } catch (const nlohmann::json::exception& error) {
         KeepBrokenSave(std::string("unreadable (") + error.what() + ")");
         return false;
     }
+    BringIntoRange(saveData, CurrentLimits(), notes);
+    if (!notes.empty())
+        KeepOutOfRangeSave(text, notes);
     return true;
+}
+
+// The corrected record is played and saved over the file at the next pause,
+// so the file as it was is kept beside it, once, for whoever wants to look.
+void DataManager::KeepOutOfRangeSave(const std::string& text, const std::vector<std::string>& notes)
+{
+    for (const std::string& note : notes)
+        Log::Write("save ~ out of range: " + note);
+    const std::string kept = KeptSaveName(path, "out-of-range");
+    if (FileStorage::ReplaceAtomically(kept, text))
+        Log::Write("save ~ " + std::to_string(notes.size())
+            + " values brought into range; the file as it was is kept as " + kept);
+    else
+        Log::Write("save ~ " + std::to_string(notes.size())
+            + " values brought into range; the file as it was could not be kept");
+}
+
+SaveLimits DataManager::CurrentLimits() const
+{
+    SaveLimits limits;
+    if (const GameManager* game = GameManager::Instance)
+        limits.maxLevel = game->MAX_LEVEL;
+    if (catItemHolder && catItemHolder->cat)
+        limits.maxDroppedItems = catItemHolder->cat->MaxItemCount;
+    // The designer sets the buff in minutes; the load turns it into seconds.
+    if (adManager) {
+        limits.maxBuffSeconds = adManager->buffTime * 60;
+        limits.maxAdCount = adManager->adCountPerDay;
+    }
+    const EditModeBuilder* builder = editModeBuilder();
+    if (builder && builder->contructionTilemap && builder->contructionTilemap->TileCount() > 0) {
+        const Tilemap& tiles = *builder->contructionTilemap;
+        Vector3Int low = tiles.Tiles().begin()->first;
+        Vector3Int high = low;
+        for (const auto& [cell, tile] : tiles.Tiles()) {
+            low = { std::min(low.x, cell.x), std::min(low.y, cell.y), std::min(low.z, cell.z) };
+            high = { std::max(high.x, cell.x), std::max(high.y, cell.y), std::max(high.z, cell.z) };
+        }
+        limits.minCell = Vector3Int { low.x - CellMargin, low.y - CellMargin, low.z };
+        limits.maxCell = Vector3Int { high.x + CellMargin, high.y + CellMargin, high.z };
+        const Bounds2D world = tiles.Bounds();
+        limits.minWorld = Vector2 { world.min.x - WorldMargin, world.min.y - WorldMargin };
+        limits.maxWorld = Vector2 { world.max.x + WorldMargin, world.max.y + WorldMargin };
+    }
+    if (const Player* player = Player::Instance) {
+        if (player->Cat)
+            limits.catPosition = FigureSpot(player->Cat->gameObject->Position());
+        if (player->girl)
+            limits.girlPosition = FigureSpot(player->girl->gameObject->Position());
+    }
+    return limits;
+}
+
+// A figure's decoration holds the corner of the cell it stands on, as a new game records it.
+Vector3 DataManager::FigureSpot(Vector3 scenePosition) const
+{
+    const EditModeOnOffManager* editMode = EditModeOnOffManager::Instance;
+    if (!editMode || !editMode->tileDataManager)
+        return scenePosition;
+    const TileDataManager& tiles = *editMode->tileDataManager;
+    return tiles.CellInGameGridToWorld(tiles.WorldToCell(scenePosition));
 }
 
 void DataManager::KeepBrokenSave(const std::string& reason)
 {
-    const std::string kept = BrokenSaveName(path);
+    const std::string kept = KeptSaveName(path, "broken");
     if (FileStorage::Move(path, kept))
         Log::Write("save ~ " + reason + ", kept as " + kept + "; starting a new game");
     else
@@ -172,7 +257,9 @@ void DataManager::SaveData()
         Log::Write("save ~ skipped: the save could not be read, so it is not written over");
         return;
     }
+    const ::SaveData previous = saveData;
     GatherSaveData(saveData);
+    CarryOverUnplaced(previous, saveData, KnownItem);
     if (!FileStorage::ReplaceAtomically(path, SerializeSaveData(saveData)))
         Log::Write("save ~ not written; the next pause or quit writes the whole state again");
 }
@@ -191,6 +278,7 @@ std::string DataManager::GatheredText() const
 {
     ::SaveData record = saveData;
     GatherSaveData(record);
+    CarryOverUnplaced(saveData, record, KnownItem);
     return SerializeSaveData(record);
 }
 

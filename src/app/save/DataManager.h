@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/save/SaveDataRange.h"
 #include "content/records/SaveData.h"
 #include "platform/Component.h"
 #include "platform/EventList.h"
@@ -94,6 +95,9 @@ public:
 
 private:
     bool ApplyFile(const std::string& text);
+    void KeepOutOfRangeSave(const std::string& text, const std::vector<std::string>& notes);
+    SaveLimits CurrentLimits() const;
+    Vector3 FigureSpot(Vector3 scenePosition) const;
     void KeepBrokenSave(const std::string& reason);
     void ReserveFigure(Component* figure, const ItemSO* itemSO, ItemType itemType, int id);
 

@@ -1,5 +1,8 @@
 #include "app/save/SaveDataJson.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <tuple>
 #include <type_traits>
@@ -245,6 +248,36 @@ SaveJson ToJson(const T& value)
 
 // Reading.
 
+// Where a value sits in the file, for the note that names it: a chain of keys
+// and list positions built on the stack as the reader descends, turned into
+// text only when a note is written.
+struct Where {
+    const Where* parent = nullptr;
+    const char* key = nullptr;
+    size_t index = 0;
+
+    // The root itself has no name.
+    std::string Name() const
+    {
+        if (!parent)
+            return {};
+        std::string name = parent->Name();
+        if (key)
+            return name.empty() ? std::string(key) : name + "." + key;
+        return name + "[" + std::to_string(index) + "]";
+    }
+};
+
+struct Reader {
+    std::vector<std::string>* notes = nullptr;
+
+    void Note(const Where& where, const SaveJson& json, const std::string& now) const
+    {
+        if (notes)
+            notes->push_back(where.Name() + " was " + json.dump() + ", read as " + now);
+    }
+};
+
 // An object is required wherever a record is expected; anything else is a broken file.
 void RequireObject(const SaveJson& json)
 {
@@ -253,59 +286,113 @@ void RequireObject(const SaveJson& json)
             "a save record must be a JSON object, not " + std::string(json.type_name()), &json);
 }
 
+// Every integer of the file is 32 bits. A number beyond them, or one with a
+// fraction, cannot have been written by the game: casting it was undefined
+// (1e20) or wrapped it (2147483648 became -2147483648), so it is brought to
+// the nearest 32-bit integer and noted. A value that is no number at all
+// is a broken file, as before.
+int32_t ReadInt(const SaveJson& json, const Where& where, const Reader& reader)
+{
+    constexpr int32_t lowest = std::numeric_limits<int32_t>::min();
+    constexpr int32_t highest = std::numeric_limits<int32_t>::max();
+    if (json.is_number_unsigned()) {
+        const uint64_t value = json.get<uint64_t>();
+        if (value <= static_cast<uint64_t>(highest))
+            return static_cast<int32_t>(value);
+        reader.Note(where, json, std::to_string(highest));
+        return highest;
+    }
+    if (json.is_number_integer()) {
+        const int64_t value = json.get<int64_t>();
+        const int64_t clamped = std::clamp<int64_t>(value, lowest, highest);
+        if (clamped != value)
+            reader.Note(where, json, std::to_string(clamped));
+        return static_cast<int32_t>(clamped);
+    }
+    if (!json.is_number_float())
+        return json.get<int32_t>();
+    const double value = json.get<double>();
+    const double whole = std::clamp(std::trunc(value), double(lowest), double(highest));
+    const auto result = static_cast<int32_t>(whole);
+    reader.Note(where, json, std::to_string(result));
+    return result;
+}
+
+// A float beyond the 32-bit range (or an infinity written as 1e999) cannot be
+// cast; it becomes the largest float of its sign, for the range checks to judge.
+float ReadFloat(const SaveJson& json, const Where& where, const Reader& reader)
+{
+    const double value = json.get<double>();
+    constexpr double largest = std::numeric_limits<float>::max();
+    if (value > largest || value < -largest) {
+        const float clamped = value > 0 ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest();
+        reader.Note(where, json, SaveJson(clamped).dump());
+        return clamped;
+    }
+    return static_cast<float>(value);
+}
+
 template <typename T>
-void FromJson(const SaveJson& json, T& field);
+void FromJson(const SaveJson& json, T& field, const Where& where, const Reader& reader);
 
 // A key that is missing leaves its member as it is.
 template <typename Record, typename Member>
-void ReadField(const SaveJson& json, const Field<Record, Member>& field, Record& record)
+void ReadField(const SaveJson& json, const Field<Record, Member>& field, Record& record, const Where& where,
+    const Reader& reader)
 {
     const auto found = json.find(field.key);
     if (found != json.end())
-        FromJson(*found, record.*field.member);
+        FromJson(*found, record.*field.member, Where { &where, field.key }, reader);
 }
 
 template <typename Record>
-void ReadRecord(const SaveJson& json, Record& record)
+void ReadRecord(const SaveJson& json, Record& record, const Where& where, const Reader& reader)
 {
     RequireObject(json);
-    std::apply([&](const auto&... field) { (ReadField(json, field, record), ...); }, Description<Record>::fields);
+    std::apply([&](const auto&... field) { (ReadField(json, field, record, where, reader), ...); },
+        Description<Record>::fields);
 }
 
 template <typename T>
-void EntryFromJson(const SaveJson& json, T& entry)
+void EntryFromJson(const SaveJson& json, T& entry, const Where& where, const Reader& reader)
 {
-    FromJson(json, entry);
+    FromJson(json, entry, where, reader);
 }
 
 template <typename T>
-void EntryFromJson(const SaveJson& json, std::shared_ptr<T>& entry)
+void EntryFromJson(const SaveJson& json, std::shared_ptr<T>& entry, const Where& where, const Reader& reader)
 {
     entry = std::make_shared<T>();
-    ReadRecord(json, *entry);
+    ReadRecord(json, *entry, where, reader);
 }
 
 template <typename T>
-void FromJson(const SaveJson& json, T& field)
+void FromJson(const SaveJson& json, T& field, const Where& where, const Reader& reader)
 {
     if constexpr (std::is_enum_v<T>) {
         // Any number is taken as it stands, so a value no member has survives a load.
-        field = static_cast<T>(json.get<int32_t>());
+        field = static_cast<T>(ReadInt(json, where, reader));
     } else if constexpr (std::is_same_v<T, const Quest*>) {
         // Deliberately not read: the quest tracker rebinds it after a load.
     } else if constexpr (IsShared<T>) {
         if (json.is_null())
             return;
-        EntryFromJson(json, field);
+        EntryFromJson(json, field, where, reader);
     } else if constexpr (IsList<T>) {
         field.clear();
-        for (const SaveJson& value : json.get_ref<const SaveJson::array_t&>()) {
+        const auto& values = json.get_ref<const SaveJson::array_t&>();
+        field.reserve(values.size());
+        for (size_t index = 0; index < values.size(); ++index) {
             typename T::value_type entry {};
-            EntryFromJson(value, entry);
+            EntryFromJson(values[index], entry, Where { &where, nullptr, index }, reader);
             field.push_back(std::move(entry));
         }
     } else if constexpr (Described<T>) {
-        ReadRecord(json, field);
+        ReadRecord(json, field, where, reader);
+    } else if constexpr (std::is_same_v<T, int32_t>) {
+        field = ReadInt(json, where, reader);
+    } else if constexpr (std::is_same_v<T, float>) {
+        field = ReadFloat(json, where, reader);
     } else {
         field = json.get<T>();
     }
@@ -318,10 +405,10 @@ std::string SerializeSaveData(const SaveData& record)
     return WriteRecord(record).dump();
 }
 
-SaveData ParseSaveData(std::string_view text)
+SaveData ParseSaveData(std::string_view text, std::vector<std::string>* notes)
 {
     SaveData record;
-    ReadRecord(SaveJson::parse(text), record);
+    ReadRecord(SaveJson::parse(text), record, Where {}, Reader { notes });
     return record;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -18,9 +19,12 @@ std::string SerializeSaveData(const SaveData& record);
 
 // A missing key leaves the field at its construction default, a key the
 // record lacks is ignored, an enumeration number that no member has is kept as
-// that number. Throws nlohmann::json::exception when the text is not JSON, a
-// record is not an object, or a value has the wrong JSON type.
-SaveData ParseSaveData(std::string_view text);
+// that number. A number that does not fit its field (beyond 32 bits, a
+// fraction in an integer) is brought to the nearest value that does, with
+// one line in notes naming the field. Throws nlohmann::json::exception when
+// the text is not JSON, a record is not an object, or a value has the wrong
+// JSON type.
+SaveData ParseSaveData(std::string_view text, std::vector<std::string>* notes = nullptr);
 
 // The deepest real save is seven levels (the root, roomStates, a room, its
 // setStates, a set, its challengeFurnitureStates, a slot); 64 leaves room for

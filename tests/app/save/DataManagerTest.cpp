@@ -382,6 +382,146 @@ TEST_F(DataManagerTest, ASaveThatMayNotBeReadIsNeitherSetAsideNorWrittenOver)
         EXPECT_FALSE(entry.path().filename().string().starts_with("save.broken-")) << entry.path();
 }
 
+std::vector<std::filesystem::path> KeptFiles(const std::filesystem::path& folder, const std::string& prefix)
+{
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(prefix))
+            kept.push_back(entry.path());
+    }
+    return kept;
+}
+
+// Every value here was accepted as it stood and written back at the next
+// pause: a negative balance, spent items, a level past the cap, a slot state
+// no slot has, a grid entry a hundred thousand cells away, a chair at 1e30,
+// the cat beyond the floats, a thousand items on the floor, a buff of 1e30 s.
+TEST_F(DataManagerTest, LoadedValuesOutsideTheirRangeAreBroughtIntoItAndTheFileKeptOnce)
+{
+    std::string items;
+    for (int index = 0; index < 1000; ++index)
+        items += std::string(index ? "," : "") + R"({"itemType":1000,"index":-1,"position":{"x":4.5,"y":-0.5,"z":0}})";
+    const std::string text
+        = R"({"playerInfo":{"money":-1,"level":9999,"exp":-100,"OnBoard1":true},)"
+          R"("inventoryItems":[{"itemType":2000,"inventoryCategory":2,"amount":-5},)"
+          R"({"itemType":2001,"inventoryCategory":2,"amount":0},{"itemType":2002,"inventoryCategory":2,"amount":3}],)"
+          R"("roomStates":[{"roomType":0,"isActivated":true,"setStates":[{"setNumber":1,"challengeFurnitureStates":)"
+          R"([{"id":1,"state":99,"lastTrahsIndex":1},{"id":2,"state":2,"lastTrahsIndex":-4}]}]}],)"
+          R"("placementTable":[{"Key":{"x":100000,"y":5,"z":0},"occupiedPositions":[{"x":100000,"y":5,"z":0}]},)"
+          R"({"Key":{"x":1,"y":2,"z":0},"occupiedPositions":[{"x":1,"y":2,"z":0}]}],)"
+          R"("playerDecos":[{"id":-1,"position":{"x":1e39,"y":0,"z":0},"itemType":6003},)"
+          R"({"id":-2,"position":{"x":6,"y":0,"z":0},"itemType":6004},)"
+          R"({"id":0,"position":{"x":1e30,"y":2,"z":0},"itemType":4000}],)"
+          R"("droppedItems":[)"
+        + items
+        + R"(],"adInfo":{"duration":1e30,"isAdBuffOn":true,"adCount":-3},)"
+          R"("stageInfo":{"currentRoomType":0,"setIndex":-1}})";
+    WriteFile(SavePath(), text);
+    StateWorld& game = NewWorld();
+    // The fixture's house has no construction tiles; the real one spans its two rooms.
+    for (int x = -4; x < 40; ++x) {
+        for (int y = -8; y < 8; ++y)
+            game.constructionTiles->SetTile({ x, y, 0 }, "floor");
+    }
+    game.Start();
+
+    EXPECT_EQ(game.resource->money, 0);
+    EXPECT_EQ(game.player->level, game.game->MAX_LEVEL);
+    EXPECT_EQ(game.player->exp, 0);
+    EXPECT_EQ(game.stage->currenSetIndex, 0);
+    EXPECT_EQ(game.slots[0]->currentState, FurnitureState::Trash) << "the slot keeps the house's state";
+    EXPECT_EQ(game.slots[1]->GetLastTrashIndex(), 0);
+    EXPECT_EQ(game.holder->itemCount, game.cat->MaxItemCount);
+    EXPECT_EQ(game.ads->currentAdCount, 0);
+    EXPECT_LE(game.ads->remainedTime, game.ads->buffTime) << "at most one whole buff, in seconds";
+    const std::vector<std::string> named { "playerDecos[0].position.x was 1e+39, read as 3.4028234663852886e+38",
+        "playerInfo.money was -1, now 0", "playerInfo.level was 9999, now 8", "playerInfo.exp was -100, now 0",
+        "inventoryItems: item 2000 with amount -5 dropped", "inventoryItems: item 2001 with amount 0 dropped",
+        "roomStates[0].setStates[0]: slot 1 with state 99 dropped",
+        "roomStates[0].setStates[0].slot 2.lastTrahsIndex was -4, now 0",
+        "placementTable: the entry of cell (100000, 5, 0) lies outside the house, dropped",
+        "playerDecos: decoration -1 at (340282346638528859811704183484516925440.000000, 0.000000, 0.000000) lies "
+        "outside the house, "
+        "put back at (5.000000, 0.000000, 0.000000)",
+        "playerDecos: decoration 0 at (1000000015047466219876688855040.000000, 2.000000, 0.000000) lies outside the "
+        "house, put into "
+        "the inventory",
+        "droppedItems: 1000 items on the floor, more than the cat's 30; the first 30 kept", "adInfo.duration was",
+        "adInfo.adCount was -3, now 0", "stageInfo.setIndex was -1, now 0" };
+    for (const std::string& note : named)
+        EXPECT_TRUE(Log::Contains("save ~ out of range: " + note)) << note;
+
+    Application::NotifyPause();
+    const SaveJson saved = SaveJson::parse(ReadFile(SavePath()));
+    EXPECT_EQ(saved["playerInfo"]["money"], 0);
+    EXPECT_EQ(saved["placementTable"].size(), 1u);
+    EXPECT_EQ(saved["playerDecos"][0]["position"]["x"], 5.0);
+    EXPECT_EQ(saved["playerDecos"].size(), 2u);
+    ASSERT_EQ(saved["inventoryItems"].size(), 2u);
+    EXPECT_EQ(saved["inventoryItems"][1],
+        SaveJson({ { "placeable", true }, { "itemType", 4000 }, { "inventoryCategory", 1 }, { "amount", 1 } }));
+    EXPECT_EQ(saved["droppedItems"].size(), 30u);
+    const std::vector<std::filesystem::path> kept = KeptFiles(folder, "save.out-of-range-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadFile(kept[0]), text);
+    EXPECT_TRUE(Log::Contains("values brought into range; the file as it was is kept as " + kept[0].string()));
+
+    Log::Clear();
+    NewWorld().Start();
+    EXPECT_FALSE(Log::Contains("save ~ out of range")) << "what was saved is in range";
+    EXPECT_EQ(KeptFiles(folder, "save.out-of-range-").size(), 1u);
+}
+
+// Content that lacks a room, a set, a slot, a store row, a tutorial stage or
+// an item used to make the next pause write the save without them; once the
+// content was put right the progress was gone.
+TEST_F(DataManagerTest, SavedProgressTheContentCannotPlaceIsCarriedIntoTheNextSave)
+{
+    const SaveJson room7 = SaveJson::parse(
+        R"({"roomType":7,"setStates":[{"setNumber":1,"challengeFurnitureStates":[{"id":1,"state":4,"lastTrahsIndex":2}]}],)"
+        R"("isActivated":true})");
+    const SaveJson set9 = SaveJson::parse(R"({"setNumber":9,"challengeFurnitureStates":[]})");
+    const SaveJson slot5 = SaveJson::parse(R"({"id":5,"state":3,"lastTrahsIndex":1})");
+    const SaveJson styles7 = SaveJson::parse(R"({"roomType":7,"floor":2,"wall":1})");
+    const SaveJson row = SaveJson::parse(R"({"itemType":9999,"isNew":false,"Opend":true})");
+    const SaveJson stage = SaveJson::parse(R"({"type":77,"cleared":true})");
+    const SaveJson item = SaveJson::parse(R"({"itemType":12345,"index":-1,"position":{"x":4.5,"y":-0.5,"z":0.0}})");
+    SaveJson file = SaveJson::parse(SerializeSaveData(SaveData {}));
+    SaveJson firstRoom = SaveJson::parse(
+        R"({"roomType":0,"setStates":[{"setNumber":1,"challengeFurnitureStates":[{"id":1,"state":3,"lastTrahsIndex":0}]}],)"
+        R"("isActivated":true})");
+    firstRoom["setStates"][0]["challengeFurnitureStates"].push_back(slot5);
+    firstRoom["setStates"].push_back(set9);
+    file["roomStates"] = { firstRoom, room7 };
+    file["houseWallAndFloorStates"] = { styles7 };
+    file["itemStates"] = { row };
+    file["OnBoardingStates"] = { stage };
+    file["droppedItems"] = { item };
+    WriteFile(SavePath(), file.dump());
+    StateWorld& game = NewWorld();
+    game.Start();
+    EXPECT_EQ(game.slots[0]->currentState, FurnitureState::Broken) << "what the content has is restored";
+
+    for (int pause = 0; pause < 2; ++pause) {
+        Application::NotifyPause();
+        Application::NotifyResume();
+    }
+    const SaveJson saved = SaveJson::parse(ReadFile(SavePath()));
+    const auto holds = [](const SaveJson& list, const SaveJson& entry) {
+        return std::count(list.begin(), list.end(), entry) == 1;
+    };
+    EXPECT_TRUE(holds(saved["roomStates"], room7));
+    ASSERT_EQ(saved["roomStates"][0]["roomType"], 0);
+    EXPECT_TRUE(holds(saved["roomStates"][0]["setStates"], set9));
+    EXPECT_TRUE(holds(saved["roomStates"][0]["setStates"][0]["challengeFurnitureStates"], slot5));
+    EXPECT_EQ(saved["roomStates"][0]["setStates"][0]["challengeFurnitureStates"][0]["state"], 3);
+    EXPECT_TRUE(holds(saved["houseWallAndFloorStates"], styles7));
+    EXPECT_TRUE(holds(saved["itemStates"], row));
+    EXPECT_TRUE(holds(saved["OnBoardingStates"], stage));
+    EXPECT_TRUE(holds(saved["droppedItems"], item));
+    EXPECT_EQ(saved["itemStates"].size(), game.rows.size() + 1) << "the rows the store has are saved once";
+}
+
 TEST_F(DataManagerTest, TheSavedGemNeverChanges)
 {
     SaveData record;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -161,6 +163,49 @@ TEST(SaveDataJsonTest, MissingKeysKeepDefaultsUnknownKeysAreIgnoredAndUnknownNum
     EXPECT_EQ(rewritten["playerInfo"]["itemPoolStage"], 9);
     EXPECT_FALSE(rewritten["playerInfo"].contains("bonus"));
     EXPECT_FALSE(rewritten.contains("future"));
+}
+
+// Numbers the game cannot have written are brought to the nearest value that
+// fits, each with a note naming where it was; numbers that fit pass silently.
+TEST(SaveDataJsonTest, NumbersThatDoNotFitTheirFieldAreBroughtIntoItAndNamed)
+{
+    struct Case {
+        std::string text;
+        std::string note;
+        std::function<double(const SaveData&)> read;
+        double expected;
+    };
+    const auto money = [](const SaveData& record) { return record.playerInfo.money; };
+    const std::vector<Case> cases {
+        { R"({"playerInfo":{"money":2147483648}})", "playerInfo.money was 2147483648, read as 2147483647", money,
+            2147483647 },
+        { R"({"playerInfo":{"money":1e20}})", "playerInfo.money was 1e+20, read as 2147483647", money, 2147483647 },
+        { R"({"playerInfo":{"money":-9999999999}})", "playerInfo.money was -9999999999, read as -2147483648", money,
+            -2147483648.0 },
+        { R"({"playerInfo":{"money":150.99}})", "playerInfo.money was 150.99, read as 150", money, 150 },
+        { R"({"roomStates":[{},{"setStates":[{"challengeFurnitureStates":[{},{"state":4294967300}]}]}]})",
+            "roomStates[1].setStates[0].challengeFurnitureStates[1].state was 4294967300, read as 2147483647",
+            [](const SaveData& record) {
+                return static_cast<int32_t>(record.roomStates[1].setStates[0].challengeFurnitureStates[1].state);
+            },
+            2147483647 },
+        { R"({"droppedItems":[{"position":{"x":1e39}}]})", "droppedItems[0].position.x was 1e+39, read as 3.4028234",
+            [](const SaveData& record) { return record.droppedItems[0].position.x; },
+            std::numeric_limits<float>::max() },
+        { R"({"playerInfo":{"money":-2147483648,"exp":2147483647},"adInfo":{"duration":3.0e38}})", "", money,
+            -2147483648.0 },
+    };
+    for (const Case& entry : cases) {
+        std::vector<std::string> notes;
+        const SaveData read = ParseSaveData(entry.text, &notes);
+        EXPECT_EQ(entry.read(read), entry.expected) << entry.text;
+        if (entry.note.empty()) {
+            EXPECT_TRUE(notes.empty()) << entry.text << " -> " << notes.front();
+            continue;
+        }
+        ASSERT_EQ(notes.size(), 1u) << entry.text;
+        EXPECT_TRUE(notes[0].starts_with(entry.note)) << notes[0];
+    }
 }
 
 TEST(SaveDataJsonTest, TextThatIsNotASaveRecordIsRejected)
