@@ -85,6 +85,33 @@ TEST_F(EditModeStoreTest, StoringAPickedPieceRemovesItsDecorationAndSurvivesSave
     EXPECT_FALSE(second.tiles->IsAlreadyPlacedInFurnitureGrid({ 12, 5, 0 }));
 }
 
+// A pause while a piece was held saved it at its origin without its cells, so
+// after a relaunch another piece could be placed on top of it.
+TEST_F(EditModeStoreTest, APauseWhileAPieceIsHeldSavesItBackOnItsCells)
+{
+    StateWorld& first = NewWorld();
+    first.Start();
+    Furniture* chair = PlaceChairAndWireEditMode(first);
+    const int id = chair->id;
+    const size_t cellsBefore = first.builder->gridPlacementData.placementTable.size();
+    first.editMode->isEditMode = true;
+    preview->InitializeForPlacedItem(chair->itemSO, chair->gameObject, chair->gameObject->Position(), id);
+    preview->ShowPreview();
+    chair->gameObject->SetActive(false);
+    ASSERT_FALSE(first.tiles->IsAlreadyPlacedInFurnitureGrid({ 12, 5, 0 }));
+    Application::NotifyPause();
+    EXPECT_TRUE(preview->Cleared());
+    EXPECT_TRUE(chair->gameObject->ActiveSelf());
+    Application::NotifyQuit();
+
+    StateWorld& second = NewWorld();
+    second.Start();
+    EXPECT_TRUE(HasDeco(*second.player, id));
+    EXPECT_EQ(second.builder->gridPlacementData.placementTable.size(), cellsBefore);
+    EXPECT_TRUE(second.tiles->IsAlreadyPlacedInFurnitureGrid({ 12, 5, 0 }));
+    EXPECT_EQ(second.inventory->GetNumberOfItem(content.Find(ItemType::Room_Chair)), 0);
+}
+
 TEST_F(EditModeStoreTest, TheCatIsNeverStored)
 {
     StateWorld& game = NewWorld();

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "TempFolder.h"
+#include "app/save/DataManager.h"
 #include "content/ItemTableSO.h"
 #include "editmode/UI_EditModeItem.h"
 #include "editmode/UI_EditModeItemListView.h"
+#include "platform/Application.h"
+#include "platform/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "player/ItemLibrary.h"
@@ -81,6 +85,30 @@ TEST_F(UI_EditModeItemListViewTest, TakingTheLastUnitDropsItsEntryAndGivingItBac
     EXPECT_EQ(house.inventory->GetNumberOfItem(rug), 2);
     EXPECT_EQ(EntryOf(ItemType::Room_Rug)->amountText->text, "2");
     EXPECT_TRUE(house.preview->Cleared());
+}
+
+// A pause while an item taken from the inventory was held saved it as spent.
+TEST_F(UI_EditModeItemListViewTest, APauseWhileAnInventoryItemIsHeldSavesItInTheInventory)
+{
+    Log::SetEcho(false);
+    TempFolder folder { "held-item" };
+    Application::Reset();
+    Application::SetPersistentDataPath(folder.Path().string());
+    DataManager* data = house.scene.CreateObject("Data")->AddComponent<DataManager>();
+    house.Frame();
+    // The new game started with an empty inventory; the chair comes after.
+    house.inventory->AddNewItemInInvetory(ItemType::Room_Chair, InventoryCategory::Furniture, 1, true);
+    house.Frame();
+    EntryOf(ItemType::Room_Chair)->button->onClick.Invoke();
+    house.Frame();
+    ASSERT_EQ(house.inventory->GetNumberOfItem(chair), 0);
+
+    Application::NotifyPause();
+    EXPECT_TRUE(house.preview->Cleared());
+    EXPECT_EQ(house.inventory->GetNumberOfItem(chair), 1);
+    ASSERT_EQ(data->saveData.inventoryItems.size(), 1u);
+    EXPECT_EQ(data->saveData.inventoryItems[0].amount, 1);
+    Application::Reset();
 }
 
 } // namespace

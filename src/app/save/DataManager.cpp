@@ -15,6 +15,7 @@
 #include "craft/CraftTracker.h"
 #include "editmode/EditModeBuilder.h"
 #include "editmode/EditModeOnOffManager.h"
+#include "editmode/EditModePreview.h"
 #include "house/House.h"
 #include "house/StageManager.h"
 #include "interior/GridFootprint.h"
@@ -257,11 +258,25 @@ void DataManager::SaveData()
         Log::Write("save ~ skipped: the save could not be read, so it is not written over");
         return;
     }
+    PutBackHeldPiece();
     const ::SaveData previous = saveData;
     GatherSaveData(saveData);
     CarryOverUnplaced(previous, saveData, KnownItem);
     if (!FileStorage::ReplaceAtomically(path, SerializeSaveData(saveData)))
         Log::Write("save ~ not written; the next pause or quit writes the whole state again");
+}
+
+// A piece held in edit mode has left its cells, and an item taken from the
+// inventory has left the inventory: saved so, a relaunch lets another piece
+// onto those cells or counts the item spent. The hold is cancelled first,
+// which puts the piece back at its origin or the item back in the inventory.
+void DataManager::PutBackHeldPiece()
+{
+    const EditModeOnOffManager* editMode = EditModeOnOffManager::Instance;
+    if (!editMode || !editMode->editModePreview || editMode->editModePreview->Cleared())
+        return;
+    Log::Write("save ~ the piece held in edit mode is put back before saving");
+    editMode->editModePreview->HidePreviewWhenCanceled();
 }
 
 void DataManager::GatherSaveData(::SaveData& record) const

@@ -95,6 +95,7 @@ public:
 
 private:
     bool ApplyFile(const std::string& text);
+    void PutBackHeldPiece();
     void KeepOutOfRangeSave(const std::string& text, const std::vector<std::string>& notes);
     SaveLimits CurrentLimits() const;
     Vector3 FigureSpot(Vector3 scenePosition) const;
