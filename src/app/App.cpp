@@ -5,6 +5,7 @@
 #include "app/GameHost.h"
 #include "app/GameScenes.h"
 #include "app/WindowLoop.h"
+#include "app/save/TerminationRequest.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/storage/ResourceRoot.h"
@@ -41,6 +42,7 @@ int RunApp(int argc, char** argv)
         return 1;
     }
     GameScenes::Register(host);
+    TerminationRequest::Install();
     try {
         if (!host.LoadScene(options.scene.empty() ? GameScenes::First() : options.scene))
             return 1;

@@ -1,6 +1,7 @@
 #include "app/Driver.h"
 
 #include "app/GameHost.h"
+#include "app/save/TerminationRequest.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 
@@ -111,7 +112,9 @@ std::string Driver::Answer(const std::string& line)
 int Driver::Run(std::istream& input, std::ostream& output)
 {
     std::string line;
-    while (!finished && std::getline(input, line)) {
+    // A termination signal interrupts the wait for the next line, or is seen
+    // after the command it came during; either way the app closes below.
+    while (!finished && !TerminationRequest::Requested() && std::getline(input, line)) {
         if (line.find_first_not_of(" \t\r") == std::string::npos)
             continue;
         output << Answer(line) << '\n';

@@ -7,6 +7,7 @@
 #include "app/save/SaveCarryOver.h"
 #include "app/save/SaveDataJson.h"
 #include "app/save/SaveDataRange.h"
+#include "app/save/TerminationRequest.h"
 #include "buff/ADManager.h"
 #include "cat/Cat.h"
 #include "cat/CatItemHolder.h"
@@ -140,13 +141,25 @@ void DataManager::LoadData()
         KeepBrokenSave("unreadable");
         return;
     }
-    if (!ApplyFile(*text))
+    if (StopRequested() || !ApplyFile(*text))
         return;
-    LoadPlayerData();
-    LoadStoreData();
-    LoadRoomData();
-    LoadOnboardData();
-    LoadItemData();
+    for (void (DataManager::*step)() : { &DataManager::LoadPlayerData, &DataManager::LoadStoreData,
+             &DataManager::LoadRoomData, &DataManager::LoadOnboardData, &DataManager::LoadItemData }) {
+        if (StopRequested())
+            return;
+        (this->*step)();
+    }
+}
+
+// A stop asked for in the middle of a load leaves the components half loaded;
+// saving them would write that half over the player's whole save.
+bool DataManager::StopRequested()
+{
+    if (!TerminationRequest::Requested())
+        return false;
+    Log::Write("save ~ load stopped: the game is asked to end; the save is left as it was");
+    loadStopped = true;
+    return true;
 }
 
 // Nothing has been handed out when parsing fails, so the new game starts clean.
@@ -252,6 +265,10 @@ void DataManager::SaveData()
 {
     if (!HasStarted()) {
         Log::Write("save ~ skipped: the game has not started yet");
+        return;
+    }
+    if (loadStopped) {
+        Log::Write("save ~ skipped: the load was stopped, so the save is not written over");
         return;
     }
     if (saveLocked) {

@@ -43,6 +43,8 @@ public:
     // Set when the save exists but we may not read it: it is probably fine,
     // so this session never writes its new game over it.
     bool saveLocked = false;
+    // Set when the game was asked to end before the load had handed out everything.
+    bool loadStopped = false;
 
     DataManager();
     ~DataManager() override;
@@ -96,6 +98,7 @@ public:
 private:
     bool ApplyFile(const std::string& text);
     void PutBackHeldPiece();
+    bool StopRequested();
     void KeepOutOfRangeSave(const std::string& text, const std::vector<std::string>& notes);
     SaveLimits CurrentLimits() const;
     Vector3 FigureSpot(Vector3 scenePosition) const;

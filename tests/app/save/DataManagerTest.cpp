@@ -12,6 +12,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "app/save/TerminationRequest.h"
 #include "platform/storage/FileStorage.h"
 
 namespace {
@@ -520,6 +521,29 @@ TEST_F(DataManagerTest, SavedProgressTheContentCannotPlaceIsCarriedIntoTheNextSa
     EXPECT_TRUE(holds(saved["OnBoardingStates"], stage));
     EXPECT_TRUE(holds(saved["droppedItems"], item));
     EXPECT_EQ(saved["itemStates"].size(), game.rows.size() + 1) << "the rows the store has are saved once";
+}
+
+// A SIGTERM during a long load was not acted on until the load had finished;
+// now the load stops at its next step and the half-loaded game never writes.
+TEST_F(DataManagerTest, AStopAskedForDuringTheLoadEndsItAndWritesNothing)
+{
+    SaveData record;
+    record.playerInfo.money = 340;
+    record.itemStates = { { ItemType::Soil, true, true } };
+    record.droppedItems = { { ItemType::Coin, 1, { 4.5f, -0.5f, -0.5f } } };
+    const std::string text = SerializeSaveData(record);
+    WriteFile(SavePath(), text);
+    StateWorld& game = NewWorld();
+    Subscription signal = game.inventory->OnInventoryLoaded.AddListener([] { TerminationRequest::Raise(); });
+    game.Start();
+    TerminationRequest::Clear();
+
+    EXPECT_TRUE(Log::Contains("save ~ load stopped: the game is asked to end; the save is left as it was"));
+    EXPECT_FALSE(game.rows[1]->Opend) << "the steps after the signal did not run";
+    EXPECT_EQ(game.holder->itemCount, 0);
+    Application::NotifyQuit();
+    EXPECT_EQ(ReadFile(SavePath()), text);
+    EXPECT_TRUE(Log::Contains("save ~ skipped: the load was stopped"));
 }
 
 TEST_F(DataManagerTest, TheSavedGemNeverChanges)
