@@ -42,6 +42,7 @@
 #include "ui/popup/PopupObject.h"
 #include "ui/registry/RegisterUIObject.h"
 #include "ui/registry/UIObjectRegistry.h"
+#include "ui/views/SaveNoticeView.h"
 
 #include <nlohmann/json.hpp>
 
@@ -147,6 +148,7 @@ void ConnectSaveCycle(const GameParts& parts)
     data.stageManager = parts.stage;
     data.house = parts.house.house;
     data.catItemHolder = parts.residents.cat.catItemHolder;
+    BuildSaveNotice(*parts.canvas.popups, data.onSaveFailed);
 }
 
 void AddOpenPopups(Scene& scene, nlohmann::ordered_json& state)

@@ -103,6 +103,7 @@ void DataManager::Awake()
 void DataManager::Start()
 {
     try {
+        TidyLeftoverTemporary();
         if (!IsNewPlayer()) {
             Log::Write("save ~ Yes Data");
             LoadData();
@@ -113,6 +114,40 @@ void DataManager::Start()
     } catch (const std::exception& error) {
         Log::Write(std::string("DataManager: start abandoned: ") + error.what());
     }
+}
+
+// A save killed before its rename leaves save.tmp behind. The rename is the
+// last step and replaces the save at once, so beside a save the temporary is
+// never newer than a whole copy: it goes. Without a save it may be the only
+// copy: the first save ever, killed between its flush and its rename. A torn
+// one never holds a whole JSON object, so one that parses takes the save's
+// place, and one that does not is kept aside like any broken save.
+void DataManager::TidyLeftoverTemporary()
+{
+    const std::string temporary = FileStorage::TemporaryPathFor(path);
+    if (!FileStorage::IsRegularFile(temporary))
+        return;
+    if (FileStorage::Exists(path)) {
+        if (FileStorage::Remove(temporary))
+            Log::Write("save ~ removed " + temporary + " left by a save that did not finish");
+        return;
+    }
+    const std::optional<std::string> text = FileStorage::ReadAllText(temporary);
+    bool whole = false;
+    if (text && !NestsDeeperThan(*text, MaxSaveNesting)) {
+        try {
+            ParseSaveData(*text);
+            whole = true;
+        } catch (const nlohmann::json::exception&) {
+        }
+    }
+    if (whole && FileStorage::Move(temporary, path)) {
+        Log::Write("save ~ " + temporary + " was the only whole copy of the save and takes its place");
+        return;
+    }
+    const std::string kept = KeptSaveName(path, "broken");
+    if (FileStorage::Move(temporary, kept))
+        Log::Write("save ~ " + temporary + " was left torn by a save that did not finish, kept as " + kept);
 }
 
 bool DataManager::IsNewPlayer() const
@@ -279,8 +314,10 @@ void DataManager::SaveData()
     const ::SaveData previous = saveData;
     GatherSaveData(saveData);
     CarryOverUnplaced(previous, saveData, KnownItem);
-    if (!FileStorage::ReplaceAtomically(path, SerializeSaveData(saveData)))
-        Log::Write("save ~ not written; the next pause or quit writes the whole state again");
+    if (FileStorage::ReplaceAtomically(path, SerializeSaveData(saveData)))
+        return;
+    Log::Write("save ~ not written; the next pause or quit writes the whole state again");
+    onSaveFailed.Invoke();
 }
 
 // A piece held in edit mode has left its cells, and an item taken from the

@@ -45,6 +45,8 @@ public:
     bool saveLocked = false;
     // Set when the game was asked to end before the load had handed out everything.
     bool loadStopped = false;
+    // Raised when a save could not be written; the next pause or quit tries again.
+    EventList<> onSaveFailed;
 
     DataManager();
     ~DataManager() override;
@@ -98,6 +100,7 @@ public:
 private:
     bool ApplyFile(const std::string& text);
     void PutBackHeldPiece();
+    void TidyLeftoverTemporary();
     bool StopRequested();
     void KeepOutOfRangeSave(const std::string& text, const std::vector<std::string>& notes);
     SaveLimits CurrentLimits() const;

@@ -546,6 +546,63 @@ TEST_F(DataManagerTest, AStopAskedForDuringTheLoadEndsItAndWritesNothing)
     EXPECT_TRUE(Log::Contains("save ~ skipped: the load was stopped"));
 }
 
+// A save killed before its rename left save.tmp behind for good.
+TEST_F(DataManagerTest, ATemporaryLeftByAKilledSaveIsRemovedOrTakesTheMissingSavesPlace)
+{
+    SaveData saved;
+    saved.playerInfo.money = 340;
+    SaveData newer;
+    newer.playerInfo.money = 77;
+    const std::string temporary = FileStorage::TemporaryPathFor(SavePath().string());
+    struct Case {
+        const char* name;
+        bool save;
+        std::string leftover;
+        int money;
+        bool keptAside;
+    };
+    const std::vector<Case> cases {
+        { "beside a save", true, SerializeSaveData(newer), 340, false },
+        { "the only whole copy", false, SerializeSaveData(newer), 77, false },
+        { "the only copy, torn", false, SerializeSaveData(newer).substr(0, 40), 0, true },
+    };
+    for (const Case& entry : cases) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        if (entry.save)
+            WriteFile(SavePath(), SerializeSaveData(saved));
+        WriteFile(temporary, entry.leftover);
+        StateWorld& game = NewWorld();
+        game.Start();
+        EXPECT_FALSE(std::filesystem::exists(temporary)) << entry.name;
+        EXPECT_EQ(game.resource->money, entry.money) << entry.name;
+        EXPECT_EQ(KeptFiles(folder, "save.broken-").size(), entry.keptAside ? 1u : 0u) << entry.name;
+        if (entry.keptAside)
+            EXPECT_EQ(ReadFile(KeptFiles(folder, "save.broken-")[0]), entry.leftover);
+    }
+}
+
+// A failed write said so only in the log; now the notice listens for it, and
+// the next pause writes again.
+TEST_F(DataManagerTest, AFailedSaveIsAnnouncedAndTheNextPauseTriesAgain)
+{
+    StateWorld& game = NewWorld();
+    game.Start();
+    int failures = 0;
+    Subscription counting = game.data->onSaveFailed.AddListener([&failures] { ++failures; });
+    const std::string temporary = FileStorage::TemporaryPathFor(SavePath().string());
+    std::filesystem::create_directory(temporary);
+    Application::NotifyPause();
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
+    Application::NotifyResume();
+    std::filesystem::remove(temporary);
+    game.resource->UpdateMoney(25);
+    Application::NotifyPause();
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(SaveJson::parse(ReadFile(SavePath()))["playerInfo"]["money"], 25);
+}
+
 TEST_F(DataManagerTest, TheSavedGemNeverChanges)
 {
     SaveData record;
