@@ -166,6 +166,36 @@ void CheckDecorations(SaveData& record, const SaveLimits& limits, std::vector<st
     });
 }
 
+// Edit mode moves and removes a decoration by its id, so ids are unique: -1
+// the cat, -2 the girl, the rest from 0 up. A second figure goes; a piece of
+// furniture whose id is taken or not of that form gets the smallest free one.
+void CheckDecorationIds(std::vector<PlayerDeco>& decos, std::vector<std::string>& notes)
+{
+    std::unordered_set<int32_t> taken;
+    for (const PlayerDeco& deco : decos)
+        taken.insert(deco.id);
+    std::unordered_set<int32_t> seen;
+    int32_t nextFree = 0;
+    std::erase_if(decos, [&](PlayerDeco& deco) {
+        const bool figure = deco.itemType == ItemType::Cat || deco.itemType == ItemType::Girl;
+        const bool wellFormed = figure ? deco.id == (deco.itemType == ItemType::Cat ? -1 : -2) : deco.id >= 0;
+        if (wellFormed && seen.insert(deco.id).second)
+            return false;
+        const std::string where = "playerDecos: decoration " + std::to_string(deco.id);
+        if (figure) {
+            notes.push_back(where + " repeats a figure, dropped");
+            return true;
+        }
+        while (taken.contains(nextFree))
+            ++nextFree;
+        notes.push_back(where + " has a repeated or impossible id, now " + std::to_string(nextFree));
+        deco.id = nextFree;
+        taken.insert(nextFree);
+        seen.insert(nextFree);
+        return false;
+    });
+}
+
 void CheckDroppedItems(std::vector<DroppedItem>& items, const SaveLimits& limits, std::vector<std::string>& notes)
 {
     const size_t before = items.size();
@@ -215,6 +245,7 @@ void BringIntoRange(SaveData& record, const SaveLimits& limits, std::vector<std:
     CheckPlacements(record.placementTable, "placementTable", limits, notes);
     CheckPlacements(record.carpetPlacementTable, "carpetPlacementTable", limits, notes);
     CheckDecorations(record, limits, notes);
+    CheckDecorationIds(record.playerDecos, notes);
     CheckDroppedItems(record.droppedItems, limits, notes);
     CheckQuests(record.questSetState.get(), notes);
     CheckAd(record.adInfo, limits, notes);

@@ -412,7 +412,9 @@ TEST_F(DataManagerTest, LoadedValuesOutsideTheirRangeAreBroughtIntoItAndTheFileK
           R"({"Key":{"x":1,"y":2,"z":0},"occupiedPositions":[{"x":1,"y":2,"z":0}]}],)"
           R"("playerDecos":[{"id":-1,"position":{"x":1e39,"y":0,"z":0},"itemType":6003},)"
           R"({"id":-2,"position":{"x":6,"y":0,"z":0},"itemType":6004},)"
-          R"({"id":0,"position":{"x":1e30,"y":2,"z":0},"itemType":4000}],)"
+          R"({"id":0,"position":{"x":1e30,"y":2,"z":0},"itemType":4000},)"
+          R"({"id":3,"position":{"x":7,"y":2,"z":0},"itemType":4000},{"id":3,"position":{"x":8,"y":2,"z":0},"itemType":4000},)"
+          R"({"id":-1,"position":{"x":6,"y":0,"z":0},"itemType":6003}],)"
           R"("droppedItems":[)"
         + items
         + R"(],"adInfo":{"duration":1e30,"isAdBuffOn":true,"adCount":-3},)"
@@ -447,6 +449,8 @@ TEST_F(DataManagerTest, LoadedValuesOutsideTheirRangeAreBroughtIntoItAndTheFileK
         "playerDecos: decoration 0 at (1000000015047466219876688855040.000000, 2.000000, 0.000000) lies outside the "
         "house, put into "
         "the inventory",
+        "playerDecos: decoration 3 has a repeated or impossible id, now 0",
+        "playerDecos: decoration -1 repeats a figure, dropped",
         "droppedItems: 1000 items on the floor, more than the cat's 30; the first 30 kept", "adInfo.duration was",
         "adInfo.adCount was -3, now 0", "stageInfo.setIndex was -1, now 0" };
     for (const std::string& note : named)
@@ -457,7 +461,8 @@ TEST_F(DataManagerTest, LoadedValuesOutsideTheirRangeAreBroughtIntoItAndTheFileK
     EXPECT_EQ(saved["playerInfo"]["money"], 0);
     EXPECT_EQ(saved["placementTable"].size(), 1u);
     EXPECT_EQ(saved["playerDecos"][0]["position"]["x"], 5.0);
-    EXPECT_EQ(saved["playerDecos"].size(), 2u);
+    ASSERT_EQ(saved["playerDecos"].size(), 4u);
+    EXPECT_EQ(DecoIds(saved), std::vector<int>({ -1, -2, 3, 0 }));
     ASSERT_EQ(saved["inventoryItems"].size(), 2u);
     EXPECT_EQ(saved["inventoryItems"][1],
         SaveJson({ { "placeable", true }, { "itemType", 4000 }, { "inventoryCategory", 1 }, { "amount", 1 } }));
