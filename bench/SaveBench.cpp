@@ -116,7 +116,7 @@ struct LateContent : ContentDatabase {
 
 // A game near its end: both rooms open, most slots finished, a full
 // inventory, three workbenches with every recipe, a hundred and sixty grid
-// entries, forty decorations and fifty items on the floor.
+// entries, forty decorations and as many items on the floor as the cat allows (thirty).
 struct LateGame {
     explicit LateGame(const LateContent& content)
     {
@@ -258,7 +258,7 @@ struct LateGame {
         player->exp = 340;
         player->onboard1 = player->onboard2 = player->onboard3 = true;
         player->itemPoolStage = ItemPoolStage::Wool;
-        for (int index = 0; index < ItemPoolMaker::TableSize; ++index) {
+        for (int index = 0; index < holder->cat->MaxItemCount; ++index) {
             Item* item = pool->Pool->Get()->GetComponent<Item>();
             item->SetItemInfo(index % 3 == 0 ? ItemType::Wood : ItemType::Coin, index % 4 - 1, { 0, 0, 0 },
                 { 0.1f * static_cast<float>(index), -1.3f, -0.5f });
@@ -349,7 +349,7 @@ void WriteSameBytesAtomically(benchmark::State& state)
 
 // Read the file, parse it and hand every record to its component. The items
 // of the previous round are collected first (untimed) so that each load puts
-// fifty items back on an empty floor.
+// the thirty items back on an empty floor.
 void LoadLateGame(benchmark::State& state)
 {
     BenchSetUp setUp;
