@@ -147,9 +147,14 @@ void Scene::FinishFrame()
 {
     sequences.ResumeEndOfFrameWaits();
     ProcessDestroyQueue();
+    // Closing the gaps renumbers every component, which a frame without a
+    // destroyed one need not pay for.
+    if (!updateListHasGaps)
+        return;
     std::erase(updateList, nullptr);
     for (size_t index = 0; index < updateList.size(); ++index)
         componentIndex[updateList[index]] = index;
+    updateListHasGaps = false;
 }
 
 Scene::TickerId Scene::AddTicker(std::function<void()> ticker, int order)
@@ -184,6 +189,7 @@ void Scene::Unregister(Component* component)
     if (found == componentIndex.end())
         return;
     updateList[found->second] = nullptr;
+    updateListHasGaps = true;
     componentIndex.erase(found);
 }
 

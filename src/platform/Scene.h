@@ -80,6 +80,8 @@ private:
     SequenceRunner sequences;
     std::unordered_set<const GameObject*> liveObjects;
     std::vector<Component*> updateList;
+    // Set when a component leaves updateList, until the frame's end closes the gap.
+    bool updateListHasGaps = false;
     std::unordered_map<Component*, size_t> componentIndex;
     std::vector<Component*> pendingAwake;
     std::vector<Component*> pendingStart;
