@@ -2,6 +2,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/pool/ObjectPool.h"
+#include "platform/tween/Tween.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,7 +60,31 @@ void TakeAndReleaseFromPool(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * count);
 }
 
+// n objects each start a tween, then each object's tweens are killed, as
+// when a restored floor of items is shown and collected: the time per object
+// must stay flat as n grows (killing once looked through every tween).
+void StartAndKillTweens(benchmark::State& state)
+{
+    const auto count = static_cast<size_t>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Scene scene;
+        std::vector<GameObject*> objects;
+        for (size_t index = 0; index < count; ++index)
+            objects.push_back(scene.CreateObject("tweened"));
+        state.ResumeTiming();
+        for (GameObject* object : objects)
+            Tween::DoScale(object, { 2, 2, 1 }, 1);
+        for (GameObject* object : objects)
+            Tween::KillAll(object);
+        state.PauseTiming();
+        objects.clear();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(MakeAndStartObjects)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(TakeAndReleaseFromPool)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartAndKillTweens)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

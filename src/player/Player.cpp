@@ -175,10 +175,21 @@ bool Player::HasDeco(int id) const
 }
 
 // The smallest non-negative id that no decoration holds.
+// The smallest free non-negative id, from the ids sorted once (a walk up
+// from 0 asking each number in turn was quadratic in the decorations).
 int Player::FreeDecoId() const
 {
-    int id = 0;
-    while (HasDeco(id))
-        ++id;
-    return id;
+    std::vector<int> ids;
+    ids.reserve(playerFurnitures.size());
+    for (const PlayerDeco& deco : playerFurnitures)
+        ids.push_back(deco.id);
+    std::sort(ids.begin(), ids.end());
+    int candidate = 0;
+    for (int id : ids) {
+        if (id == candidate)
+            ++candidate;
+        else if (id > candidate)
+            break;
+    }
+    return candidate;
 }

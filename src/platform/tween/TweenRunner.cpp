@@ -57,15 +57,18 @@ void TweenRunner::Attach(Scene& scene)
 
 void TweenRunner::Add(std::shared_ptr<TweenState> tween)
 {
+    byOwner[tween->owner].push_back(tween.get());
     tweens.push_back(std::move(tween));
 }
 
 void TweenRunner::KillTarget(const GameObject* target)
 {
-    for (auto& tween : tweens) {
-        if (tween->owner == target)
-            tween->killed = true;
-    }
+    auto found = byOwner.find(target);
+    if (found == byOwner.end())
+        return;
+    for (TweenState* tween : found->second)
+        tween->killed = true;
+    byOwner.erase(found);
 }
 
 size_t TweenRunner::ActiveCount() const
@@ -83,7 +86,22 @@ void TweenRunner::Tick()
         if (!tween->Finished())
             Advance(*tween, Time::deltaTime);
     }
-    std::erase_if(tweens, [](const auto& tween) { return tween->Finished(); });
+    std::erase_if(tweens, [this](const auto& tween) {
+        if (!tween->Finished())
+            return false;
+        Forget(*tween);
+        return true;
+    });
+}
+
+void TweenRunner::Forget(TweenState& tween)
+{
+    auto found = byOwner.find(tween.owner);
+    if (found == byOwner.end())
+        return;
+    std::erase(found->second, &tween);
+    if (found->second.empty())
+        byOwner.erase(found);
 }
 
 void TweenRunner::Advance(TweenState& tween, float deltaTime)

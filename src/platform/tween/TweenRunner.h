@@ -4,6 +4,7 @@
 #include "platform/Scene.h"
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 struct TweenState;
@@ -28,8 +29,12 @@ private:
     void Tick();
     void Advance(TweenState& tween, float deltaTime);
     static void Complete(TweenState& tween);
+    void Forget(TweenState& tween);
 
     Scene* owner = nullptr;
     Scene::TickerId ticker = 0;
     std::vector<std::shared_ptr<TweenState>> tweens;
+    // The unfinished tweens of each owner, so that killing one object's
+    // tweens does not look through every tween of the scene.
+    std::unordered_map<const GameObject*, std::vector<TweenState*>> byOwner;
 };
