@@ -253,6 +253,11 @@ const BrokenResources brokenResources[] = {
     { "ServicesUnknownKey",
         [](const Resources& r) { r.Edit("content/services.json", [](json& s) { s["ads"]["bannerUnitId"] = "x"; }); },
         { "content/services.json: ads, field \"bannerUnitId\": unknown field" } },
+    { "ServicesKeyTwice",
+        [](const Resources& r) {
+            r.Replace("content/services.json", "\"TrackEnd\":", "\"TrackEnd\": \"end002\", \"TrackEnd\":");
+        },
+        { "content/services.json: analytics.eventTokens, field \"TrackEnd\": the key appears twice" } },
     { "ServicesMilestoneWithoutToken",
         [](const Resources& r) {
             r.Edit("content/services.json",

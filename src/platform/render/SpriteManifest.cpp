@@ -1,5 +1,6 @@
 #include "platform/render/SpriteManifest.h"
 
+#include "platform/JsonDuplicateKeys.h"
 #include "platform/Log.h"
 #include "platform/storage/ResourceRoot.h"
 
@@ -29,33 +30,13 @@ struct ManifestProblem : std::runtime_error {
     throw ManifestProblem("entry \"" + key + "\", field \"" + field + "\": " + problem);
 }
 
-// nlohmann keeps only the last of two equal keys, so a copied entry would
-// silently replace the one above it.
-class DuplicateKeyWatch {
-public:
-    bool operator()(int depth, Json::parse_event_t event, const Json& parsed)
-    {
-        if (event == Json::parse_event_t::object_start) {
-            keys.resize(static_cast<size_t>(depth));
-            keys.emplace_back();
-        }
-        if (event != Json::parse_event_t::key)
-            return true;
-        const auto key = parsed.get<std::string>();
-        if (!keys[static_cast<size_t>(depth) - 1].insert(key).second) {
-            if (depth == 1)
-                throw ManifestProblem("entry \"" + key + "\": the key appears twice");
-            throw ManifestProblem("entry \"" + entryKey + "\", field \"" + key + "\": the key appears twice");
-        }
-        if (depth == 1)
-            entryKey = key;
-        return true;
-    }
-
-private:
-    std::vector<std::set<std::string>> keys;
-    std::string entryKey;
-};
+// The manifest's entries are its top-level keys; a field is a key inside one.
+void DuplicateManifestKey(const std::vector<std::string>& path, const std::string& key)
+{
+    if (path.empty())
+        throw ManifestProblem("entry \"" + key + "\": the key appears twice");
+    throw ManifestProblem("entry \"" + path.front() + "\", field \"" + key + "\": the key appears twice");
+}
 
 std::vector<float> Numbers(const std::string& key, const Json& value, const char* field, size_t count)
 {
@@ -185,7 +166,7 @@ bool SpriteManifest::LoadFromString(const std::string& json, const std::string& 
     entries.clear();
     std::unordered_map<std::string, SpriteEntry> read;
     try {
-        const Json document = Json::parse(json, DuplicateKeyWatch());
+        const Json document = Json::parse(json, DuplicateKeyWatch<Json>(DuplicateManifestKey));
         if (!document.is_object())
             throw ManifestProblem("the manifest must be one JSON object");
         for (const auto& [key, value] : document.items())

@@ -1,5 +1,6 @@
 #include "platform/services/ServiceSettings.h"
 
+#include "platform/JsonDuplicateKeys.h"
 #include "platform/Log.h"
 #include "platform/services/AdService.h"
 #include "platform/storage/FileStorage.h"
@@ -25,6 +26,14 @@ struct SettingsProblem : std::runtime_error {
 [[noreturn]] void FailAt(const std::string& where, const std::string& field, const std::string& problem)
 {
     throw SettingsProblem(where + ", field \"" + field + "\": " + problem);
+}
+
+void DuplicateSetting(const std::vector<std::string>& path, const std::string& key)
+{
+    std::string where;
+    for (const std::string& part : path)
+        where += (where.empty() ? "" : ".") + part;
+    FailAt(where.empty() ? "the file" : where, key, "the key appears twice");
 }
 
 bool IsToken(const std::string& text, size_t length)
@@ -127,7 +136,7 @@ std::optional<ServiceSettings> ServiceSettings::Load(const std::string& path,
         return std::nullopt;
     }
     try {
-        return Read(SettingsJson::parse(*text), requiredEvents);
+        return Read(SettingsJson::parse(*text, DuplicateKeyWatch<SettingsJson>(DuplicateSetting)), requiredEvents);
     } catch (const SettingsJson::parse_error& malformed) {
         error = path + ": malformed JSON: " + malformed.what();
     } catch (const SettingsProblem& problem) {
