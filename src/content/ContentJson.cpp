@@ -1,5 +1,6 @@
 #include "content/ContentJson.h"
 
+#include "platform/JsonDuplicateKeys.h"
 #include "platform/render/SpriteManifest.h"
 
 #include <filesystem>
@@ -69,91 +70,22 @@ size_t FirstNonUtf8Byte(const std::string& text)
     return std::string::npos;
 }
 
-// Watches the keys as the parser meets them: nlohmann keeps only the last of two equal
-// keys, so a copied line would otherwise silently override the one before it.
-class DuplicateKeyWatch {
-public:
-    explicit DuplicateKeyWatch(const std::string& path)
-        : path(path)
-    {
-    }
-
-    bool operator()(int, nlohmann::json::parse_event_t event, const nlohmann::json& parsed)
-    {
-        using Event = nlohmann::json::parse_event_t;
-        switch (event) {
-        case Event::object_start:
-            Open(false);
-            break;
-        case Event::array_start:
-            Open(true);
-            break;
-        case Event::key:
-            SeeKey(parsed.get<std::string>());
-            break;
-        case Event::object_end:
-        case Event::array_end:
-            frames.pop_back();
-            CountElement();
-            break;
-        case Event::value:
-            CountElement();
-            break;
-        }
-        return true;
-    }
-
-private:
-    struct Frame {
-        bool isArray = false;
-        size_t index = 0;
-        std::string key;
-        std::set<std::string, std::less<>> keys;
-    };
-
-    void Open(bool isArray)
-    {
-        Frame frame;
-        frame.isArray = isArray;
-        frames.push_back(std::move(frame));
-    }
-
-    void SeeKey(const std::string& key)
-    {
-        Frame& object = frames.back();
-        if (!object.keys.insert(key).second) {
-            throw ContentError(path + ": " + Where() + ", field \"" + key + "\": the key appears twice in one object");
-        }
-        object.key = key;
-    }
-
-    void CountElement()
-    {
-        if (!frames.empty() && frames.back().isArray) {
-            ++frames.back().index;
+// The object holding a key written twice, as "entry rooms[0], sets[2]" or "camera".
+std::string WhereInFile(const std::vector<std::string>& path)
+{
+    std::string where;
+    for (const std::string& part : path) {
+        if (part.front() == '[') {
+            where += part;
+        } else {
+            where += (where.empty() ? "" : ", ") + part;
         }
     }
-
-    // The object holding the key, as "entry rooms[0], sets[2]" or "camera".
-    std::string Where() const
-    {
-        std::string where;
-        for (size_t i = 0; i + 1 < frames.size(); ++i) {
-            if (frames[i].isArray) {
-                where += "[" + std::to_string(frames[i].index) + "]";
-            } else {
-                where += (where.empty() ? "" : ", ") + frames[i].key;
-            }
-        }
-        if (where.empty()) {
-            return "the file";
-        }
-        return where.find('[') == std::string::npos ? where : "entry " + where;
+    if (where.empty()) {
+        return "the file";
     }
-
-    const std::string& path;
-    std::vector<Frame> frames;
-};
+    return where.find('[') == std::string::npos ? where : "entry " + where;
+}
 
 std::string JoinPath(const std::string& dir, const std::string& name)
 {
@@ -205,7 +137,11 @@ ContentFile::ContentFile(const std::string& dir, const std::string& name)
             + PositionOf(text, badByte) + ")");
     }
     try {
-        root = nlohmann::json::parse(text, DuplicateKeyWatch(path));
+        root = nlohmann::json::parse(text,
+            DuplicateKeyWatch<nlohmann::json>([&](const std::vector<std::string>& keys, const std::string& key) {
+                throw ContentError(
+                    path + ": " + WhereInFile(keys) + ", field \"" + key + "\": the key appears twice in one object");
+            }));
     } catch (const nlohmann::json::parse_error& error) {
         throw ContentError(path + ": malformed JSON at " + PositionOf(text, error.byte > 0 ? error.byte - 1 : 0));
     }
