@@ -153,6 +153,8 @@ Driver::Json Driver::Dispatch(const nlohmann::json& command)
         return LogLines();
     if (name == "service")
         return Service(command);
+    if (name == "key")
+        return Key(command);
     return Fail("unknown command " + name);
 }
 
@@ -307,6 +309,21 @@ Driver::Json Driver::Service(const nlohmann::json& command)
     Json answer = Ok();
     answer["hidden"] = found->get<bool>();
     return answer;
+}
+
+// The keys a phone has besides the screen: only the back key, which a
+// desktop sends as Escape.
+Driver::Json Driver::Key(const nlohmann::json& command)
+{
+    auto found = command.find("key");
+    if (found == command.end() || !found->is_string())
+        return Fail("missing field key");
+    const std::string key = found->get<std::string>();
+    if (key != "Escape" && key != "Back")
+        return Fail("unknown key " + key + " (Escape or Back)");
+    host.PressBackKey();
+    AdvanceFrames(1);
+    return Timed();
 }
 
 bool Driver::Target(const nlohmann::json& command, Vector2& point, std::string& error) const

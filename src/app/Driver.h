@@ -41,6 +41,7 @@ private:
     Json Lifecycle(const std::string& name);
     Json LogLines();
     Json Service(const nlohmann::json& command);
+    Json Key(const nlohmann::json& command);
 
     // Resolves x/y, name or key into a screen point; false with error set.
     bool Target(const nlohmann::json& command, Vector2& point, std::string& error) const;

@@ -257,6 +257,11 @@ void GameHost::SetGameHidden(bool hidden)
     SocialService::SetGameHidden(hidden);
 }
 
+void GameHost::PressBackKey()
+{
+    Application::NotifyBack();
+}
+
 void GameHost::PumpEvents()
 {
     SDL_Event event;
@@ -275,6 +280,10 @@ void GameHost::HandleLifecycleEvent(const SDL_Event& event)
     switch (event.type) {
     case SDL_QUIT:
         Quit();
+        break;
+    case SDL_KEYDOWN:
+        if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
+            PressBackKey();
         break;
     case SDL_APP_WILLENTERBACKGROUND:
         Pause();

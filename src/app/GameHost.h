@@ -92,6 +92,8 @@ public:
     bool IsPaused() const;
     // The social service's callback for the game being hidden or shown.
     void SetGameHidden(bool hidden);
+    // The phone's back key; a desktop window sends it for Escape.
+    void PressBackKey();
 
     // Windowed: turns pending SDL events into pointer input and lifecycle
     // notifications.

@@ -11,6 +11,7 @@ struct ApplicationState {
     EventList<> onPause;
     EventList<> onResume;
     EventList<> onQuit;
+    EventList<> onBack;
     bool paused = false;
     bool quitNotified = false;
     bool quitRequested = false;
@@ -54,6 +55,11 @@ EventList<>& Application::OnQuit()
     return State().onQuit;
 }
 
+EventList<>& Application::OnBack()
+{
+    return State().onBack;
+}
+
 void Application::NotifyPause()
 {
     auto& state = State();
@@ -79,6 +85,11 @@ void Application::NotifyQuit()
         return;
     state.quitNotified = true;
     state.onQuit.Invoke();
+}
+
+void Application::NotifyBack()
+{
+    State().onBack.Invoke();
 }
 
 bool Application::IsPaused()

@@ -15,10 +15,13 @@ public:
     static EventList<>& OnResume();
     // Raised once, when the app is about to end.
     static EventList<>& OnQuit();
+    // Raised for the back key of a phone (Escape on a desktop).
+    static EventList<>& OnBack();
 
     static void NotifyPause();
     static void NotifyResume();
     static void NotifyQuit();
+    static void NotifyBack();
     static bool IsPaused();
 
     // Asks the app loop to end after the current frame.

@@ -38,6 +38,7 @@
 #include "store/UI_NoCoinPopup.h"
 #include "ui/UIManager.h"
 #include "ui/UiHubBuilder.h"
+#include "ui/popup/BackKeyCloser.h"
 #include "ui/popup/PopUpShowButton.h"
 #include "ui/popup/PopupObject.h"
 #include "ui/registry/RegisterUIObject.h"
@@ -125,7 +126,8 @@ void BuildScreens(GameParts& parts, Scene& scene, const GameContent& game)
     BuildQuestAlarm(popups, ui);
     UI_NoCoinPopup* noCoin = BuildNoCoinPopup(popups, ui);
     BuildEditModeWorld(*parts.house.world, *parts.editMode.manager);
-    BuildEditModeUi(*parts.canvas.screens, hud, &hud, *parts.editMode.manager, *parts.player.player);
+    EditModeUi editModeUi = BuildEditModeUi(*parts.canvas.screens, hud, &hud, *parts.editMode.manager,
+        *parts.player.player);
     RewardIconMaker* rewardIcons = BuildRewardIcons(*parts.canvas.screens, ui);
     QuestScreens quest = BuildQuestScreens(hud, popups, *parts.player.player->playerQuestTracker, rewardIcons,
         parts.tutorial.onBoardManager);
@@ -136,6 +138,7 @@ void BuildScreens(GameParts& parts, Scene& scene, const GameContent& game)
         *parts.player.rewardAcceter, *parts.stage);
     // In front of everything: the story pages cover the hud and the popups.
     BuildStoryScreens(*parts.canvas.screens, hud, content, parts.tutorial, *parts.gameManager);
+    parts.managers->AddComponent<BackKeyCloser>()->layers = { &popups, editModeUi.editModeUIGroup };
 }
 
 // The save cycle gathers from and restores into these.
