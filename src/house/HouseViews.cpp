@@ -48,6 +48,9 @@ using ViewParts::Title;
 namespace {
 
 constexpr int RepairIngredientRows = 4;
+// The level and the coins along the top, the menu buttons down the right and
+// a little air at the other edges, in reference units.
+constexpr ScreenInsets CleanPopupInsets { 24, 240, 200, 24 };
 constexpr Vector2 RepairPanelSize { 1240, 800 };
 
 void Register(GameObject& object, UIObjectKey key)
@@ -197,7 +200,8 @@ UI_SetLockAlarm* BuildSetLockAlarm(GameObject& canvas, const std::string& lockTe
     GameObject* notice = ViewParts::Rect(canvas, "SetLockAlarm", {}, { 380, 200 });
     // The note's tail points down at the lock, a little above it.
     RectOf(*notice).pivot = { 0.5f, -0.4f };
-    Picture(*notice, "lock_notice")->raycastTarget = true;
+    // Touches go through to the house: a drag that starts on the note pans.
+    Picture(*notice, "lock_notice");
     GameObject* text = ViewParts::Rect(*notice, "Text", { 34, 14 }, { 260, 130 });
     Text* label = Label(*text, "", 40);
     label->wrap = false;
@@ -206,7 +210,6 @@ UI_SetLockAlarm* BuildSetLockAlarm(GameObject& canvas, const std::string& lockTe
     alarm->popup = notice;
     alarm->alramText = label;
     alarm->lockText = lockText;
-    alarm->hideListener = PressButton(*notice)->onClick.AddListener([alarm] { alarm->Hide(); });
     notice->SetActive(false);
     scene.EndAssembly();
     return alarm;
@@ -228,9 +231,9 @@ UI_CleanTrash* BuildCleanTrashPopup(GameObject& canvas)
     root->AddComponent<PopUpSound>()->audioClipEnum = AudioClipEnum::POPUP_OPEN_SFX;
     GameObject* question = ViewParts::Rect(*bubble, "Question", { 0, 88 }, { 360, 60 });
     Label(*question, "쓰레기를 치울까요?", 38);
-    GameObject* coin = ViewParts::Rect(*bubble, "Coin", { -56, 14 }, { 70, 70 });
+    GameObject* coin = ViewParts::Rect(*bubble, "Coin", { -64, 14 }, { 70, 70 });
     Picture(*coin, "Coin");
-    GameObject* cost = ViewParts::Rect(*bubble, "Cost", { 40, 14 }, { 140, 70 });
+    GameObject* cost = ViewParts::Rect(*bubble, "Cost", { 67, 14 }, { 160, 70 });
     Text* costText = Label(*cost, "0", 48);
     costText->alignment = TextAnchor::MiddleLeft;
     Button* clean = LabelledButton(*bubble, "Clean", "button_green", "청소하기", { 0, -76 }, { 280, 100 });
@@ -241,6 +244,9 @@ UI_CleanTrash* BuildCleanTrashPopup(GameObject& canvas)
     popup->CleanButton = clean;
     popup->costText = costText;
     popup->rt = &RectOf(*bubble);
+    // Level with the middle of a pile, beside it, and never under the hud.
+    popup->yPivot = 0.8f;
+    popup->screenInsets = CleanPopupInsets;
     auto* panel = background->AddComponent<UI_CleanTrashBackground>();
     panel->popup = root;
     panel->popupCleanTrash = popup;

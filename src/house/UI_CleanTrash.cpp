@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "house/ScreenPlacement.h"
 #include "house/TrashManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -52,7 +51,7 @@ void UI_CleanTrash::Initialize(TrashManager* trash, Vector3 worldPosition, int c
 
 void UI_CleanTrash::SetPosition(Vector3 worldPosition)
 {
-    PlaceOverWorldPoint(*rt->gameObject, worldPosition);
+    PlaceBesideWorldPoint(*rt->gameObject, worldPosition, sideGap, screenInsets);
 }
 
 void UI_CleanTrash::SetCost()

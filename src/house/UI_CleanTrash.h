@@ -1,5 +1,6 @@
 #pragma once
 
+#include "house/ScreenPlacement.h"
 #include "platform/Component.h"
 #include "platform/EventList.h"
 #include "platform/Math.h"
@@ -10,7 +11,7 @@ class RectTransform;
 class Text;
 class TrashManager;
 
-// The small cleaning popup that floats above the trash being offered, with
+// The small cleaning popup that floats beside the trash being offered, with
 // its price and the button that pays it.
 class UI_CleanTrash : public Component {
 public:
@@ -20,6 +21,12 @@ public:
     RectTransform* rt = nullptr;
     // World units above the trash object at which the popup is placed.
     float yPivot = 2.5f;
+    // UI units between that point and the popup's near edge, so that the
+    // pile and its button stay in sight; the popup takes the pile's right
+    // side, or its left near the right edge.
+    float sideGap = 150;
+    // The popup stays wholly on screen and off the hud along these edges.
+    ScreenInsets screenInsets;
     TrashManager* targetTrash = nullptr;
     // Replaced at every showing.
     int cleanCost = 100;

@@ -14,6 +14,7 @@
 #include "house/TrashManager.h"
 #include "house/TrashObject.h"
 #include "house/UI_RoomUnLockButton.h"
+#include "house/UI_SetLockAlarm.h"
 #include "house/UI_UnlockRoomPopup.h"
 #include "interior/TileDataManager.h"
 #include "onboarding/EndingPage.h"
@@ -97,6 +98,7 @@ void LinkPlacedFurniture(GameObject& root, const HigherParts& parts)
 void LinkRoomUnlocking(GameObject& root, const HigherParts& parts)
 {
     ForEach<UI_RoomUnLockButton>(root, [&](UI_RoomUnLockButton& unlock) { unlock.editMode = parts.editMode; });
+    ForEach<UI_SetLockAlarm>(root, [&](UI_SetLockAlarm& notice) { notice.editMode = parts.editMode; });
 }
 
 // Each milestone's call site sends through the one sender of the scene.
