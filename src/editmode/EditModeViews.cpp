@@ -29,6 +29,7 @@
 #include "ui/UIManager.h"
 #include "ui/effect/HideAnimator.h"
 #include "ui/views/CraftGridLayout.h"
+#include "ui/views/EmptyListNotice.h"
 #include "ui/views/ViewParts.h"
 
 namespace {
@@ -85,25 +86,29 @@ AnimationPlayer* AddShowAndHide(GameObject& object)
     return player;
 }
 
-Button* PictureButton(GameObject& parent, const std::string& name, const std::string& sprite, Vector2 position)
+// A round tool button with what it does written under it, as on the hud's menu buttons.
+Button* PictureButton(GameObject& parent, const std::string& name, const std::string& sprite, const std::string& label,
+    Vector2 position)
 {
     GameObject* object = ViewParts::Rect(parent, name, position, { 140, 140 });
     ViewParts::Picture(*object, sprite);
+    GameObject* caption = ViewParts::Rect(*object, "Label", { 0, -84 }, { 170, 46 });
+    ViewParts::Title(*caption, label, 32, ViewParts::RibbonOutline);
     return ViewParts::PressButton(*object);
 }
 
 UI_EditButtons* BuildEditButtons(GameObject& group, EditModeOnOffManager& manager)
 {
-    GameObject* bar = ViewParts::Rect(group, "EditButtons", { 0, 120 }, { 760, 160 });
+    GameObject* bar = ViewParts::Rect(group, "EditButtons", { 0, 150 }, { 760, 160 });
     RectTransform& rect = ViewParts::RectOf(*bar);
     rect.SetAnchors({ 0.5f, 0 }, { 0.5f, 0 });
     auto* buttons = bar->AddComponent<UI_EditButtons>();
     buttons->editModePreview = manager.editModePreview;
     buttons->editModeBuilder = manager.editModeBuilder;
-    buttons->cancelBtn = PictureButton(*bar, "Cancel", "cancel_button", { -285, 0 });
-    buttons->rotationBtn = PictureButton(*bar, "Mirror", "mirror_button", { -95, 0 });
-    buttons->storeBtn = PictureButton(*bar, "Store", "store_button", { 95, 0 });
-    buttons->confirmBtn = PictureButton(*bar, "Place", "place_button", { 285, 0 });
+    buttons->cancelBtn = PictureButton(*bar, "Cancel", "cancel_button", "취소", { -285, 0 });
+    buttons->rotationBtn = PictureButton(*bar, "Mirror", "mirror_button", "뒤집기", { -95, 0 });
+    buttons->storeBtn = PictureButton(*bar, "Store", "store_button", "보관하기", { 95, 0 });
+    buttons->confirmBtn = PictureButton(*bar, "Place", "place_button", "놓기", { 285, 0 });
     return buttons;
 }
 
@@ -125,7 +130,9 @@ UI_EditModeItemListView* BuildItemList(GameObject& group, Player& player)
     RectTransform& panelRect = ViewParts::RectOf(*panel);
     panelRect.SetAnchors({ 0, 0.5f }, { 0, 0.5f });
     ViewParts::Picture(*panel, "popup_panel");
-    GameObject* view = ViewParts::Rect(*panel, "View", {}, { 360, 680 });
+    GameObject* title = ViewParts::Rect(*panel, "Title", { 0, 310 }, { 360, 64 });
+    ViewParts::Label(*title, "보관함", 42);
+    GameObject* view = ViewParts::Rect(*panel, "View", { 0, -36 }, { 360, 600 });
     view->AddComponent<RectMask>();
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->horizontal = false;
@@ -139,6 +146,12 @@ UI_EditModeItemListView* BuildItemList(GameObject& group, Player& player)
     layout->spacing = { 16, 16 };
     layout->columns = 2;
     scroll->content = &contentRect;
+    GameObject* empty = ViewParts::Rect(*panel, "Empty", { 0, -36 }, { 330, 300 });
+    ViewParts::Label(*empty, "보관한 가구가 없어요.\n가구를 골라 보관하기를 누르면 여기에 모여요.", 32,
+        FontStyle::Regular);
+    auto* notice = panel->AddComponent<EmptyListNotice>();
+    notice->list = content;
+    notice->notice = empty;
     auto* list = panel->AddComponent<UI_EditModeItemListView>();
     list->player = &player;
     list->editModeitemTemplate = BuildListEntry;
