@@ -15,6 +15,7 @@
 #include "craft/CraftTableTabButton.h"
 #include "craft/CraftTracker.h"
 #include "craft/UI_Craft.h"
+#include "craft/UI_CraftHubPrompt.h"
 #include "craft/UI_Info.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -29,6 +30,7 @@
 #include "ui/popup/OnOffShower.h"
 #include "ui/registry/RegisterUIObject.h"
 #include "ui/views/CraftGridLayout.h"
+#include "ui/views/EmptyListNotice.h"
 #include "ui/views/PopupShell.h"
 #include "ui/views/ViewParts.h"
 
@@ -50,7 +52,6 @@ namespace {
 
 constexpr Vector2 PanelSize { 1900, 900 };
 constexpr Color Greyed { 60, 50, 45, 150 };
-constexpr Color CountBadge { 255, 250, 240, 255 };
 
 struct TabLooks {
     GameObject* off = nullptr;
@@ -86,11 +87,10 @@ void BuildRecipeCell(GameObject& object)
     GameObject* name = ViewParts::Rect(object, "Name", { 0, -86 }, { 210, 56 });
     cell->NameText = Label(*name, "", 30);
     cell->NameText->wrap = false;
-    GameObject* count = ViewParts::Rect(object, "Count", { 70, 100 }, { 80, 44 });
-    Image* badge = Picture(*count, "");
-    badge->color = CountBadge;
+    GameObject* count = ViewParts::Rect(object, "Count", { 62, 98 }, { 84, 46 });
+    Picture(*count, "count_badge");
     GameObject* countText = Fill(*count, "Text");
-    cell->AmountText = Label(*countText, "0", 28);
+    cell->AmountText = Title(*countText, "0", 28, OrangeButtonOutline);
 }
 
 // A scrolling grid of one workbench's recipes; shown while its bench is selected.
@@ -108,12 +108,36 @@ CraftInventory* BuildRecipeList(GameObject& area, const std::string& name, Playe
     contentRect.anchoredPosition = { 0, -10 };
     content->AddComponent<CraftGridLayout>()->spacing = { 10, 24 };
     scroll->content = &contentRect;
+    // Only the furniture tab can come up empty: its recipes are learned by repairing.
+    GameObject* empty = ViewParts::Rect(*view, "Empty", { 0, 40 }, { 760, 200 });
+    Label(*empty, "아직 만들 수 있는 가구가 없어요.\n가구를 고치면 여기서 또 만들 수 있어요.", 38, FontStyle::Regular);
+    auto* notice = view->AddComponent<EmptyListNotice>();
+    notice->list = content;
+    notice->notice = empty;
     auto* list = view->AddComponent<CraftInventory>();
     list->player = &player;
     list->craftHub = hub;
     list->Container = content;
     list->cellTemplate = BuildRecipeCell;
     return list;
+}
+
+// When a workbench that is not active yet opens, from the tables that grant it.
+std::string OpeningText(CraftTableType type, const ContentDatabase& content)
+{
+    for (const LevelExpAndReward& row : content.levelExpTable.Table) {
+        for (const Reward_WorkBench& bench : row.levelReward_WorkBench) {
+            if (bench.workBenchType == type)
+                return "레벨 " + std::to_string(row.Level) + "에 열려요";
+        }
+    }
+    for (const RoomReward& room : content.unLockRoomRewardTable.Table) {
+        for (CraftTableType bench : room.reward_WorkBenches) {
+            if (bench == type)
+                return room.roomType == RoomType::LivingRoom ? "거실을 열면 열려요" : "새 방을 열면 열려요";
+        }
+    }
+    return "아직 쓸 수 없어요";
 }
 
 struct BenchEntry {
@@ -135,10 +159,13 @@ BenchEntry BuildBenchEntry(GameObject& column, CraftTableType type, float y, con
     iconImage->preserveAspect = true;
     GameObject* name = ViewParts::Rect(*object, "Name", { 0, -68 }, { 280, 50 });
     Label(*name, content.craftTableTextTable.GetString(type), 32);
+    // The tab's own shape, darkened, so that the shade stays inside the tab.
     GameObject* greyed = Fill(*object, "Locked");
-    Picture(*greyed, "")->color = Greyed;
+    Picture(*greyed, "tab_off")->color = Greyed;
     GameObject* padlock = ViewParts::Rect(*object, "Padlock", { 0, 10 }, { 90, 100 });
     Picture(*padlock, "lock_padlock");
+    GameObject* opens = ViewParts::Rect(*padlock, "Opens", { 0, -38 }, { 290, 40 });
+    Title(*opens, OpeningText(type, content), 27, RibbonOutline);
     entry.table->offGO = greyed;
     entry.table->lockGO = padlock;
     entry.tab = object->AddComponent<CraftTableTabButton>();
@@ -190,7 +217,7 @@ CraftRequiredCell* BuildIngredientCell(GameObject& row, int index)
 
 CraftMakeButton* BuildMakeButton(GameObject& hubObject)
 {
-    GameObject* object = ViewParts::Rect(hubObject, "Make", { 0, -330 }, { 360, 130 });
+    GameObject* object = ViewParts::Rect(hubObject, "Make", { 0, -270 }, { 360, 130 });
     auto* make = object->AddComponent<CraftMakeButton>();
     GameObject* pressable = Fill(*object, "Pressable");
     Picture(*pressable, "button_green");
@@ -220,7 +247,7 @@ CraftMakeButton* BuildMakeButton(GameObject& hubObject)
 
 CraftHub* BuildHub(GameObject& panel)
 {
-    GameObject* object = ViewParts::Rect(panel, "Hub", { 580, -30 }, { 620, 780 });
+    GameObject* object = ViewParts::Rect(panel, "Hub", { 580, -20 }, { 620, 730 });
     Picture(*object, "list_row");
     auto* hub = object->AddComponent<CraftHub>();
     auto* result = object->AddComponent<CraftResultCell>();
@@ -243,6 +270,12 @@ CraftHub* BuildHub(GameObject& panel)
     GameObject* batch = ViewParts::Rect(*object, "Batch", { 230, 300 }, { 100, 50 });
     hub->amountText = Label(*batch, "", 1);
     batch->SetActive(false);
+    GameObject* prompt = ViewParts::Rect(*object, "Prompt", { 0, 40 }, { 520, 300 });
+    Label(*prompt, "만들 것을 골라 주세요.\n재료와 코인이 여기에 나와요.", 36, FontStyle::Regular);
+    auto* shows = object->AddComponent<UI_CraftHubPrompt>();
+    shows->craftHub = hub;
+    shows->prompt = prompt;
+    shows->targetObjects = { hub->makeButton->gameObject };
     return hub;
 }
 
@@ -345,21 +378,25 @@ UI_Info* BuildItemInfoPopup(GameObject& canvas, CraftGuide* guide)
     GameObject* container = Fill(canvas, "ItemInfo");
     GameObject* dim = Fill(*container, "Background");
     Image* dimImage = Picture(*dim, "");
-    dimImage->color = { 0, 0, 0, 60 };
-    dimImage->raycastTarget = true;
+    dimImage->color = { 0, 0, 0, 40 };
+    // Taps go through the dim (UI_Info closes the bubble on a press beside
+    // it); the panel stays for the back key, which closes through it.
     auto* background = dim->AddComponent<BackgroundPanel>();
     background->popup = container;
-    GameObject* box = ViewParts::Rect(*container, "Box", {}, { 520, 330 });
-    Picture(*box, "speech_bubble")->raycastTarget = true;
+    // The bubble opens under the ingredient it tells of, its tail pointing up
+    // at it, so that the headings above the ingredients stay readable.
+    GameObject* box = ViewParts::Rect(*container, "Box", {}, { 480, 300 });
+    RectOf(*box).pivot = { 64.0f / 480, 1 + 92.0f / 300 };
+    Picture(*box, "speech_bubble_up")->raycastTarget = true;
     auto* info = container->AddComponent<UI_Info>();
     info->popupContainer = container;
     info->infoPopup = &RectOf(*box);
     info->craftGuide = guide;
-    GameObject* name = ViewParts::Rect(*box, "Name", { 0, 70 }, { 460, 90 });
+    GameObject* name = ViewParts::Rect(*box, "Name", { 0, 26 }, { 440, 80 });
     info->nameText = Label(*name, "", 50);
-    info->buyBtn = LabelledButton(*box, "Buy", "button_orange", "사러 가기", { 0, -60 }, { 300, 110 },
+    info->buyBtn = LabelledButton(*box, "Buy", "button_orange", "사러 가기", { 0, -76 }, { 300, 106 },
         OrangeButtonOutline);
-    info->craftBtn = LabelledButton(*box, "Craft", "button_green", "만들러 가기", { 0, -60 }, { 300, 110 });
+    info->craftBtn = LabelledButton(*box, "Craft", "button_green", "만들러 가기", { 0, -76 }, { 300, 106 });
     container->SetActive(false);
     return info;
 }

@@ -32,6 +32,9 @@ public:
 
     void Awake() override;
     void RequiredReferences(ReferenceCheck& check) const override;
+    // A press that starts beside the bubble closes it and still reaches
+    // what it was meant for, such as the close button of the panel below.
+    void Update() override;
     void ShowAndInitialize(const ItemSO* item, Vector2 screenPosition) override;
     void Initialize(const ItemSO* item);
     void SetText(const std::string& name);
@@ -43,6 +46,7 @@ public:
     void GoToCraft();
 
 private:
+    bool wasPressed = false;
     Subscription buyListener;
     Subscription craftListener;
 };

@@ -139,6 +139,30 @@ TEST_F(PopupsByTapsTest, TheBackKeyClosesOnlyTheFrontPopupAndLeavesTheHouseAlone
     EXPECT_FALSE(refused.value("ok", true));
 }
 
+TEST_F(PopupsByTapsTest, WithAnIngredientsBubbleOpenOneTapOnThePanelsCloseButtonClosesBoth)
+{
+    Ok(R"({"cmd":"tap","key":"CRAFT_BUTTON"})");
+    Step(0.5f);
+    TapOn(Listed("Wood_WorkBenchRecipes/Content/CraftCell", "막대기"));
+    Step(0.2f);
+    TapOn(Listed("Hub/Ingredients/Ingredient0/Frame"));
+    Step(0.2f);
+    const nlohmann::json bubble = Listed("ItemInfo/Box");
+    ASSERT_FALSE(bubble.is_null());
+    // The bubble hangs under its ingredient, clear of the recipe's name above it.
+    const Rect box = RectOf(bubble);
+    const Rect ingredient = RectOf(Listed("Hub/Ingredients/Ingredient0/Frame"));
+    const Rect name = RectOf(Listed("Hub/ResultName"));
+    EXPECT_GE(box.y, ingredient.y + ingredient.height * 0.5f);
+    EXPECT_GE(box.y, name.y + name.height);
+    EXPECT_LE(box.y + box.height, host->ScreenSize().y);
+
+    Ok(R"({"cmd":"tap","key":"CRAFT_CLOSE_BUTTON"})");
+    Step(0.2f);
+    EXPECT_TRUE(Listed("ItemInfo/Box").is_null());
+    EXPECT_TRUE(OpenPopups().empty());
+}
+
 TEST_F(PopupsByTapsTest, TheLockNoticeFollowsItsLockLetsADragPanAndGoesInEditModeOrAfterAWhile)
 {
     Player::Instance->onboard3 = true;
