@@ -268,6 +268,9 @@ UI_FurnitureBuild* BuildFurnitureBuildPopup(GameObject& canvas)
     Picture(*pictureFrame, "item_cell");
     GameObject* picture = ViewParts::Rect(*pictureFrame, "Picture", {}, { 350, 350 });
     Image* furnitureImage = Picture(*picture, "");
+    GameObject* name = ViewParts::Rect(*panel, "FurnitureName", { -330, -262 }, { 440, 70 });
+    Text* nameText = Label(*name, "", 46);
+    nameText->wrap = false;
 
     GameObject* heading = ViewParts::Rect(*panel, "IngredientsTitle", { 230, 230 }, { 640, 60 });
     Label(*heading, "필요한 재료", 42);
@@ -288,6 +291,8 @@ UI_FurnitureBuild* BuildFurnitureBuildPopup(GameObject& canvas)
     moneyText->alignment = TextAnchor::MiddleRight;
     GameObject* note = ViewParts::Rect(*money, "Note", { 120, 0 }, { 320, 70 });
     Label(*note, "코인 이상 있어야 해요", 34, FontStyle::Regular)->alignment = TextAnchor::MiddleLeft;
+    GameObject* noMoney = ViewParts::Rect(*panel, "NoMoneyNeeded", { 230, -150 }, { 640, 80 });
+    Label(*noMoney, "코인 없이 고칠 수 있어요", 34, FontStyle::Regular);
 
     Button* make = LabelledButton(*panel, "Make", "button_green", "수리하기", { 230, -290 }, { 360, 120 });
     Register(*make->gameObject, UIObjectKey::FIX_FURNITURE_FIX_BUTTON);
@@ -302,6 +307,9 @@ UI_FurnitureBuild* BuildFurnitureBuildPopup(GameObject& canvas)
     view->popup = popup;
     view->MakeButton = make;
     view->furnitureImage = furnitureImage;
+    view->nameText = nameText;
+    view->moneyRow = money;
+    view->noMoneyNote = noMoney;
     root->SetActive(false);
     scene.EndAssembly();
     return view;

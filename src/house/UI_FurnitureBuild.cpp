@@ -76,6 +76,12 @@ void UI_FurnitureBuild::UpdateText(const RecipeSO* recipe)
 {
     requiredMoney = recipe ? recipe->requiredMoney : 0;
     moneyText->text = std::to_string(requiredMoney);
+    if (nameText)
+        nameText->text = recipe && recipe->ItemSo ? recipe->ItemSo->itemName : "";
+    if (moneyRow)
+        moneyRow->SetActive(requiredMoney > 0);
+    if (noMoneyNote)
+        noMoneyNote->SetActive(requiredMoney <= 0);
 }
 
 void UI_FurnitureBuild::InitalizeItems(const RecipeSO* recipe)

@@ -25,6 +25,12 @@ public:
     PopupObject* popup = nullptr;
     Button* MakeButton = nullptr;
     Image* furnitureImage = nullptr;
+    // The furniture's name under its picture.
+    Text* nameText = nullptr;
+    // The coin line shows only when the repair asks for coins; otherwise
+    // the note says that none are needed.
+    GameObject* moneyRow = nullptr;
+    GameObject* noMoneyNote = nullptr;
     // Their number bounds how many ingredients are shown.
     std::vector<UI_FurnitureBuildItem*> items;
     BrokenFurniture* targetBrokenFurniture = nullptr;
