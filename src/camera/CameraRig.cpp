@@ -89,7 +89,9 @@ ScreenCanvas BuildScreenCanvas(Scene& scene)
     // Children take their parent's layer: everything under the canvas is UI.
     object->layer = RenderLayers::UI;
     auto* canvasRect = object->AddComponent<RectTransform>();
-    object->AddComponent<Canvas>();
+    // A screen narrower than the reference (a 4:3 tablet) gets a taller canvas
+    // rather than losing the sides of the wide popups.
+    object->AddComponent<Canvas>()->expand = true;
     ScreenCanvas canvas;
     canvas.screens = ViewParts::Fill(*object, "Screens");
     AddCanvasResoultion(*canvas.screens, canvasRect);

@@ -13,6 +13,10 @@ public:
     Vector2 referenceResolution { Screen::referenceWidth, Screen::referenceHeight };
     // 0 matches the width, 1 the height, values between blend the two.
     float matchWidthOrHeight = 1;
+    // Instead of the match: the canvas grows in one direction so that it is
+    // never smaller than the reference in either, so nothing laid out for the
+    // reference is cut off on a screen of another shape.
+    bool expand = false;
     // Canvases draw in ascending order, all after the world.
     int sortingOrder = 0;
 

@@ -100,6 +100,24 @@ TEST_F(RectTransformTest, CanvasMatchesTheHeightSoWiderScreensGetMoreRoom)
         { 1280 - 100 * 720.0f / 1080, 360 - 50 * 720.0f / 1080, 100 * 720.0f / 1080, 100 * 720.0f / 1080 });
 }
 
+TEST_F(RectTransformTest, AnExpandingCanvasNeverCutsTheReferenceOnAScreenOfAnotherShape)
+{
+    canvas->expand = true;
+    struct Case {
+        int width;
+        int height;
+        float scale;
+    };
+    // Wider screens match the height as before; narrower ones the width.
+    for (const Case c : { Case { 2700, 1080, 1 }, Case { 2048, 1536, 2048.0f / 2337 },
+             Case { 1920, 1080, 1920.0f / 2337 }, Case { 1169, 540, 0.5f } }) {
+        Screen::Set(c.width, c.height);
+        EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4) << c.width << "x" << c.height;
+        EXPECT_GE(c.width / canvas->ScaleFactor(), 2337 - 0.5f);
+        EXPECT_GE(c.height / canvas->ScaleFactor(), 1080 - 0.5f);
+    }
+}
+
 TEST(ImageGeometryTest, FillAndAspectFitShrinkTheDrawnBox)
 {
     Rect box { 100, 200, 400, 100 };
