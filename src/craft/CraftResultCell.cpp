@@ -25,7 +25,7 @@ void CraftResultCell::SetResultName(const std::string& name)
 
 void CraftResultCell::SetItemAmount(int amount)
 {
-    amountText->text = "x" + std::to_string(amount);
+    amountText->text = "×" + std::to_string(amount);
     amountTextGO->SetActive(true);
 }
 

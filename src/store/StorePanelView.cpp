@@ -87,7 +87,7 @@ void AddNewBadge(GameObject& card, SellingItem& row)
     GameObject* badge = ViewParts::Rect(card, "New", { CardSize.x / 2 - 60, CardSize.y / 2 - 30 }, { 150, 76 });
     Picture(*badge, "store_new_badge");
     GameObject* text = ViewParts::Rect(*badge, "Text", { 0, 2 }, { 130, 56 });
-    Title(*text, "NEW", 34, NewOutline);
+    Title(*text, "새 상품", 30, NewOutline);
     badge->AddComponent<AnimationPlayer>()->clips.push_back(AppearClip("Appear", 0.3f));
     badge->SetActive(false);
     row.newObject = badge;
