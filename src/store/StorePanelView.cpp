@@ -135,9 +135,10 @@ SellingItem* BuildRowCard(GameObject& content, const StoreRowDefinition& definit
     row->effectTF = &RectOf(*picture);
     GameObject* name = ViewParts::Rect(*card, "Name", { 0, -6 }, { 360, 70 });
     Label(*name, item.itemName, 50);
-    GameObject* coin = ViewParts::Rect(*card, "Coin", { -56, -92 }, { 60, 60 });
+    // A little air between the coin and its number.
+    GameObject* coin = ViewParts::Rect(*card, "Coin", { -60, -92 }, { 60, 60 });
     Picture(*coin, "Coin")->preserveAspect = true;
-    GameObject* price = ViewParts::Rect(*card, "Price", { 40, -92 }, { 140, 64 });
+    GameObject* price = ViewParts::Rect(*card, "Price", { 52, -92 }, { 140, 64 });
     row->priceText = Label(*price, "", 46);
     row->priceText->alignment = TextAnchor::MiddleLeft;
     row->buyButon = LabelledButton(*card, "Buy", "button_green", "사기", { 0, -206 }, { 280, 110 });
