@@ -172,23 +172,21 @@ TEST(ContentProgression, EveryFurnitureAndQuestCanBeDoneWhenItsSetOpens)
 TEST(ContentProgression, TheTutorialRepairAndCraftFitTheTutorialGift)
 {
     const ContentDatabase content = LoadContent(ResourceRoot::File("content"));
+    // The tutorial's 51 coins buy the first furniture's ingredients and then
+    // those of the first wood recipe, which the craft step asks for next: a
+    // repair takes exactly what its recipe lists, so nothing of it is left over.
     const RecipeSO* first = content.recipeTable.Get(content.furnitureSetTable.Get(1)->furnitures.front());
+    const RecipeSO* craft = content.intialRecipeTable.Get(CraftTableType::Wood_WorkBench).front();
+    EXPECT_EQ(first->requiredMoney, 0);
+    EXPECT_EQ(craft->requiredMoney, 0);
     int32_t price = 0;
-    for (const RecipeIngredient& ingredient : first->recipeIngredients) {
-        const StoreRowDefinition* row = content.storeRows.Get(ingredient.requestItem->itemType);
-        ASSERT_NE(row, nullptr);
-        ASSERT_TRUE(row->Opend);
-        price += row->price * ingredient.requiredAmount;
+    for (const RecipeSO* recipe : { first, craft }) {
+        for (const RecipeIngredient& ingredient : recipe->recipeIngredients) {
+            const StoreRowDefinition* row = content.storeRows.Get(ingredient.requestItem->itemType);
+            ASSERT_NE(row, nullptr) << ingredient.requestItem->itemName;
+            ASSERT_TRUE(row->Opend);
+            price += row->price * ingredient.requiredAmount;
+        }
     }
     EXPECT_LE(price, 51);
-    EXPECT_EQ(first->requiredMoney, 0);
-    // A repair takes one piece of each ingredient; what stays must make the first wood recipe.
-    const RecipeSO* craft = content.intialRecipeTable.Get(CraftTableType::Wood_WorkBench).front();
-    EXPECT_EQ(craft->requiredMoney, 0);
-    for (const RecipeIngredient& ingredient : craft->recipeIngredients) {
-        const auto kept = std::find_if(first->recipeIngredients.begin(), first->recipeIngredients.end(),
-            [&](const RecipeIngredient& used) { return used.requestItem == ingredient.requestItem; });
-        ASSERT_NE(kept, first->recipeIngredients.end());
-        EXPECT_GE(kept->requiredAmount - 1, ingredient.requiredAmount);
-    }
 }

@@ -130,7 +130,7 @@ TEST_F(HouseSceneTest, APlayerCleansTheChairsTrashRepairsItAndReadsALock)
     Shot("06_repair_dialogue");
     const std::string dialogue = VisibleText();
     EXPECT_NE(dialogue.find("가구 수리"), std::string::npos);
-    EXPECT_NE(dialogue.find("3/2"), std::string::npos);
+    EXPECT_NE(dialogue.find("3/1"), std::string::npos);
     Ok(R"({"cmd":"tap","key":"FIX_FURNITURE_FIX_BUTTON"})");
     Step(0.5f);
     Shot("07_girl_repairing");
