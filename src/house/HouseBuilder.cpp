@@ -40,8 +40,10 @@
 #include "platform/ui/Button.h"
 #include "player/UI_NewAreaOpen.h"
 #include "ui/UIManager.h"
+#include "ui/effect/ButtonAnimator.h"
 #include "ui/popup/PopupObject.h"
 #include "ui/registry/RegisterUIObject.h"
+#include "ui/views/ViewParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -142,6 +144,16 @@ AnimationClip BobClip()
     return clip;
 }
 
+// A tap on a button in the house pops its picture with the click sound, as
+// the buttons of the screens do.
+void AddPressFeedback(GameObject& tapArea, AnimationPlayer& picture)
+{
+    picture.clips.push_back(ViewParts::PopClip("Press", 0.18f, 1.12f));
+    auto* feedback = tapArea.AddComponent<ButtonAnimator>();
+    feedback->anim = &picture;
+    feedback->elementIndex = static_cast<int>(picture.clips.size()) - 1;
+}
+
 // A world button: a tap area with a Button, and its picture on a child that
 // bobs, so that moving the button never fights the animation.
 Button* WorldButton(GameObject& parent, const std::string& name, const std::string& sprite, Vector3 position)
@@ -158,7 +170,9 @@ Button* WorldButton(GameObject& parent, const std::string& name, const std::stri
     GameObject* icon = object->CreateChild("Icon");
     SpriteRenderer* renderer = AddSprite(*icon, sprite, WorldButtonOrder);
     renderer->size = size;
-    icon->AddComponent<AnimationPlayer>()->clips.push_back(BobClip());
+    auto* bob = icon->AddComponent<AnimationPlayer>();
+    bob->clips.push_back(BobClip());
+    AddPressFeedback(*object, *bob);
     return button;
 }
 
@@ -309,6 +323,9 @@ struct HouseBuild {
         area->size = size;
         area->offset = { 0, size.y / 2 };
         furniture.lockButton = padlock->AddComponent<Button>();
+        auto* wiggle = padlock->AddComponent<AnimationPlayer>();
+        wiggle->playAutomatically = false;
+        AddPressFeedback(*padlock, *wiggle);
         padlock->AddComponent<SetLockButton>();
         lock->SetActive(false);
         furniture.lockCanvas = lock;
@@ -364,6 +381,9 @@ struct HouseBuild {
             area->size = size;
             area->offset = { 0, size.y / 2 };
             cover->AddComponent<Button>();
+            auto* press = cover->AddComponent<AnimationPlayer>();
+            press->playAutomatically = false;
+            AddPressFeedback(*cover, *press);
             room->LockState = cover;
         }
         house.roomContainer.push_back({ roomLayout.roomType, room });
