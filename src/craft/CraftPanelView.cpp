@@ -207,11 +207,15 @@ CraftRequiredCell* BuildIngredientCell(GameObject& row, int index)
     cell->ingredientImage = Picture(*picture, "");
     GameObject* amount = ViewParts::Rect(*object, "Amount", { 0, -62 }, { 150, 48 });
     cell->amountText = Label(*amount, "", 34);
+    GameObject* name = ViewParts::Rect(*object, "Name", { 0, -118 }, { 180, 34 });
+    cell->nameText = Label(*name, "", 27, FontStyle::Regular);
+    cell->nameText->wrap = false;
     auto* shower = object->AddComponent<OnOffShower>();
-    shower->onObjects = { frame, amount };
+    shower->onObjects = { frame, amount, name };
     cell->onOffShower = shower;
     frame->SetActive(false);
     amount->SetActive(false);
+    name->SetActive(false);
     return cell;
 }
 

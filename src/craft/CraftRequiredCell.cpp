@@ -49,6 +49,8 @@ void CraftRequiredCell::Initialize(const RecipeIngredient& ingredient)
     if (itemSO)
         ResizeImage(itemSO->sprite);
     ingredientImage->gameObject->SetActive(true);
+    if (nameText)
+        nameText->text = itemSO ? itemSO->itemName : "";
     SetAmountText();
     CheckCondition();
 }
@@ -92,6 +94,8 @@ void CraftRequiredCell::CleanImage()
 void CraftRequiredCell::CleanText()
 {
     amountText->text.clear();
+    if (nameText)
+        nameText->text.clear();
 }
 
 void CraftRequiredCell::ResizeImage(const std::string& sprite)

@@ -22,6 +22,8 @@ public:
     int requiredAmount = 0;
     int currentItemCount = 0;
     Text* amountText = nullptr;
+    // The ingredient's name, so that the picture is not the only hint.
+    Text* nameText = nullptr;
     Image* ingredientImage = nullptr;
     OnOffShower* onOffShower = nullptr;
     Button* button = nullptr;

@@ -76,13 +76,17 @@ UI_FurnitureBuildItem* IngredientRow(GameObject& parent, int number)
     Picture(*onMark, "checkbox_on");
     GameObject* offMark = ViewParts::Rect(*frame, "Short", { 58, 58 }, { 54, 54 });
     Picture(*offMark, "checkbox_off");
-    GameObject* amount = ViewParts::Rect(*frame, "Amount", { 0, -118 }, { 170, 56 });
-    Text* amountText = Label(*amount, "0/0", 40);
+    GameObject* amount = ViewParts::Rect(*frame, "Amount", { 0, -110 }, { 170, 50 });
+    Text* amountText = Label(*amount, "0/0", 38);
+    GameObject* name = ViewParts::Rect(*frame, "Name", { 0, -148 }, { 190, 34 });
+    Text* nameText = Label(*name, "", 27, FontStyle::Regular);
+    nameText->wrap = false;
 
     auto* item = row->AddComponent<UI_FurnitureBuildItem>();
     item->Frame = frame;
     item->image = image;
     item->amountText = amountText;
+    item->nameText = nameText;
     item->button = PressButton(*frame);
     item->onOffShower = row->AddComponent<OnOffShower>();
     item->onOffShower->onObjects = { onMark };

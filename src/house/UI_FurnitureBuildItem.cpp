@@ -46,6 +46,8 @@ void UI_FurnitureBuildItem::Initialize(const RecipeIngredient& ingredient)
     itemSO = ingredient.requestItem;
     if (itemSO)
         ResizeImage(itemSO->sprite);
+    if (nameText)
+        nameText->text = itemSO ? itemSO->itemName : "";
     goalItemCount = ingredient.requiredAmount;
     UpdateText();
     CheckSatisifed();

@@ -20,6 +20,8 @@ public:
     GameObject* Frame = nullptr;
     Image* image = nullptr;
     Text* amountText = nullptr;
+    // The ingredient's name, so that the picture is not the only hint.
+    Text* nameText = nullptr;
     OnOffShower* onOffShower = nullptr;
     // Shows the item's information popup.
     Button* button = nullptr;
