@@ -49,8 +49,9 @@ namespace {
 
 constexpr int RepairIngredientRows = 4;
 // The level and the coins along the top, the menu buttons down the right and
-// a little air at the other edges, in reference units.
-constexpr ScreenInsets CleanPopupInsets { 24, 240, 200, 24 };
+// along the bottom (the bag, edit mode and the workbench) and a little air on
+// the left, in reference units.
+constexpr ScreenInsets CleanPopupInsets { 24, 240, 200, 250 };
 constexpr Vector2 RepairPanelSize { 1240, 800 };
 
 void Register(GameObject& object, UIObjectKey key)
