@@ -4,10 +4,12 @@
 #include "buff/ADMenuButton.h"
 #include "buff/ADPopup.h"
 #include "buff/ADTextTimer.h"
+#include "buff/AdPanel.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/timer/TextTimer.h"
 #include "ui/views/PopupShell.h"
 #include "ui/views/ViewParts.h"
 
@@ -32,6 +34,28 @@ ADPopup* BuildOffer(GameObject& popups, RewardedAdService& ads)
     offer->rewardedAdService = &ads;
     offer->closePopUp = shell.close;
     return offer;
+}
+
+// Says plainly what the buff does; the countdown only tells the player that
+// there is nothing to wait for.
+AdPanel* BuildAdPanel(GameObject& popups)
+{
+    PopupShell shell = BuildPopupShell(popups, "AdPanel", "자동 터치", { 980, 700 },
+        PopupClosing::CloseButtonAndBackground);
+    GameObject* picture = ViewParts::Rect(*shell.panel, "Paw", { 0, 150 }, { 170, 170 });
+    ViewParts::Picture(*picture, "menu_buff");
+    GameObject* message = ViewParts::Rect(*shell.panel, "Message", { 0, -5 }, { 860, 110 });
+    ViewParts::Label(*message, "광고는 나오지 않아요. 고양이가 3분 동안\n1초에 세 번씩 혼자서 터치해요.", 36);
+    GameObject* hint = ViewParts::Rect(*shell.panel, "Hint", { 0, -100 }, { 860, 50 });
+    ViewParts::Label(*hint, "기다리지 않고 바로 시작해도 돼요.", 30, FontStyle::Regular);
+    GameObject* countdown = ViewParts::Rect(*shell.panel, "AdCountdown", { 0, -160 }, { 300, 60 });
+    auto* timer = countdown->AddComponent<TextTimer>();
+    timer->timerText = ViewParts::Label(*countdown, "", 44);
+    auto* panel = shell.root->AddComponent<AdPanel>();
+    panel->textTimer = timer;
+    panel->skipButton = ViewParts::LabelledButton(*shell.panel, "AdSkipButton", "button_green", "바로 시작",
+        { 0, -255 }, { 320, 110 });
+    return panel;
 }
 
 GameObject* Badge(GameObject& button, const std::string& name, const std::string& sprite, Vector2 position,
@@ -73,6 +97,7 @@ BuffScreens BuildBuffScreens(GameObject& hud, GameObject& popups, ADManager& man
     scene.BeginAssembly();
     BuffScreens screens;
     screens.offer = BuildOffer(popups, ads);
+    screens.panel = BuildAdPanel(popups);
     screens.menuButton = BuildMenuButton(hud, manager, *screens.offer->gameObject);
     scene.EndAssembly();
     return screens;

@@ -15,6 +15,7 @@
 #include "store/OffSellingItem.h"
 #include "store/SellingItem.h"
 #include "store/StoreAlamPopup.h"
+#include "store/StoreAutoCard.h"
 #include "store/StoreGuide.h"
 #include "store/StoreManager.h"
 #include "store/StorePopupButton.h"
@@ -45,6 +46,9 @@ constexpr float CardGap = 40;
 constexpr Color LockedShade { 60, 50, 45, 170 };
 constexpr Color NewOutline { 170, 60, 60, 255 };
 constexpr Color ReadyOutline { 110, 96, 86, 255 };
+// As on the buff's menu button.
+constexpr Color FreeBadgeOutline { 60, 110, 70, 255 };
+constexpr Color TimerBadgeOutline { 150, 95, 40, 255 };
 
 void MarkStoreKey(GameObject& object, UIObjectKey key)
 {
@@ -149,25 +153,39 @@ SellingItem* BuildRowCard(GameObject& content, const StoreRowDefinition& definit
     return row;
 }
 
-// What the automatic taps would sell is not in the game yet: the section
-// says so instead of standing empty.
+GameObject* AutoCardLine(GameObject& card, const std::string& name, float y, const std::string& text, float size,
+    FontStyle style)
+{
+    GameObject* line = ViewParts::Rect(card, name, { -60, y }, { 860, 70 });
+    Label(*line, text, size, style)->alignment = TextAnchor::MiddleLeft;
+    return line;
+}
+
+// The auto-tap buff, offered here as well as on its menu button; the
+// assembly connects the card to the buff.
 void BuildAutoSection(GameObject& content, float x)
 {
     GameObject* card = FromLeft(content, "AutoTap", x, { ViewportSize.x - 80, CardSize.y - 40 });
     Picture(*card, "list_row");
-    GameObject* bolt = ViewParts::Rect(*card, "Picture", { -660, 0 }, { 240, 240 });
-    Picture(*bolt, "Lighting")->preserveAspect = true;
-    GameObject* title = ViewParts::Rect(*card, "Title", { -60, 110 }, { 860, 80 });
-    Label(*title, "자동 쓰다듬기", 56)->alignment = TextAnchor::MiddleLeft;
-    GameObject* line = ViewParts::Rect(*card, "Line", { -60, 0 }, { 860, 70 });
-    Label(*line, "고양이를 대신 쓰다듬어 주는 번개예요.", 40, FontStyle::Regular)->alignment = TextAnchor::MiddleLeft;
-    GameObject* note = ViewParts::Rect(*card, "Note", { -60, -80 }, { 860, 70 });
-    Label(*note, "아직 준비 중이라 살 수 있는 것이 없어요.", 40, FontStyle::Regular)->alignment
-        = TextAnchor::MiddleLeft;
-    GameObject* badge = ViewParts::Rect(*card, "Ready", { 610, 0 }, { 280, 110 });
-    Picture(*badge, "button_grey");
-    GameObject* text = ViewParts::Rect(*badge, "Text", { 0, 4 }, { 240, 70 });
-    Title(*text, "준비 중", 42, ReadyOutline);
+    auto* offerCard = card->AddComponent<StoreAutoCard>();
+    GameObject* paw = ViewParts::Rect(*card, "Picture", { -660, 0 }, { 240, 240 });
+    Picture(*paw, "menu_buff")->preserveAspect = true;
+    AutoCardLine(*card, "Title", 110, "자동 터치", 56, FontStyle::Bold);
+    AutoCardLine(*card, "Line", 10, "고양이가 3분 동안 1초에 세 번씩 혼자서 터치해요.", 38, FontStyle::Regular);
+    AutoCardLine(*card, "Note", -80, "무료예요. 끝나면 언제든 다시 켤 수 있어요.", 38, FontStyle::Regular);
+
+    offerCard->freeImage = ViewParts::Rect(*card, "AutoFreeBadge", { 610, 100 }, { 150, 72 });
+    Picture(*offerCard->freeImage, "buff_badge_free");
+    Title(*Fill(*offerCard->freeImage, "Label"), "무료", 38, FreeBadgeOutline);
+    offerCard->timerImage = ViewParts::Rect(*card, "AutoTimerBadge", { 610, 100 }, { 186, 78 });
+    Picture(*offerCard->timerImage, "buff_badge_timer");
+    offerCard->timerText = Title(*Fill(*offerCard->timerImage, "AutoTimerText"), "", 40, TimerBadgeOutline);
+    offerCard->button = LabelledButton(*card, "AutoTapStart", "button_green", "시작하기", { 610, -40 }, { 280, 110 });
+    offerCard->runningNote = ViewParts::Rect(*card, "AutoTapRunning", { 610, -40 }, { 280, 110 });
+    Picture(*offerCard->runningNote, "button_grey");
+    Title(*ViewParts::Rect(*offerCard->runningNote, "Text", { 0, 4 }, { 240, 70 }), "사용 중", 42, ReadyOutline);
+    offerCard->timerImage->SetActive(false);
+    offerCard->runningNote->SetActive(false);
 }
 
 StoreTapButton* BuildStoreTab(GameObject& bar, const std::string& label, StoreType type, float x, StoreGuide& guide)

@@ -1,5 +1,6 @@
 #include "app/assembly/FeatureLinks.h"
 
+#include "buff/AdPanel.h"
 #include "buff/AnalyticsEventManager.h"
 #include "editmode/EditModeBuilder.h"
 #include "editmode/EditModeEnterArrow.h"
@@ -21,6 +22,7 @@
 #include "onboarding/OnBoardManager.h"
 #include "platform/GameObject.h"
 #include "player/Player.h"
+#include "store/StoreAutoCard.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -46,6 +48,7 @@ struct HigherParts {
     TileDataManager* tiles = nullptr;
     EditModeEnterArrow* enterArrow = nullptr;
     AnalyticsEventManager* analytics = nullptr;
+    AdPanel* adPanel = nullptr;
 };
 
 HigherParts FindHigherParts(GameObject& root)
@@ -60,6 +63,7 @@ HigherParts FindHigherParts(GameObject& root)
     if (auto* ui = FindFirst<UIManager>(root))
         parts.enterArrow = ui->enterArrow;
     parts.analytics = FindFirst<AnalyticsEventManager>(root);
+    parts.adPanel = FindFirst<AdPanel>(root);
     return parts;
 }
 
@@ -110,6 +114,12 @@ void LinkMilestones(GameObject& root, const HigherParts& parts)
     ForEach<EndingPage>(root, [&](EndingPage& ending) { ending.analytics = parts.analytics; });
 }
 
+// The store's auto card opens the buff's countdown panel.
+void LinkAutoTapOffer(GameObject& root, const HigherParts& parts)
+{
+    ForEach<StoreAutoCard>(root, [&](StoreAutoCard& card) { card.offer = parts.adPanel; });
+}
+
 } // namespace
 
 void LinkFeatures(GameObject& root)
@@ -119,4 +129,5 @@ void LinkFeatures(GameObject& root)
     LinkPlacedFurniture(root, parts);
     LinkRoomUnlocking(root, parts);
     LinkMilestones(root, parts);
+    LinkAutoTapOffer(root, parts);
 }
