@@ -81,3 +81,20 @@ Terminal=false
 Categories=Game;
 ")
 ]])
+
+# The record of the pictures found good, made at build time by the game's own
+# check and installed with the resources, so that a first start need not
+# rasterise every picture to check it (the game checks anew any picture whose
+# content the record does not hold).
+add_executable(nyangjip_picture_record ${CMAKE_SOURCE_DIR}/tools/picture_record/PictureRecord.cpp)
+target_link_libraries(nyangjip_picture_record PRIVATE game)
+set_target_properties(nyangjip_picture_record PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+nyangjip_resources_beside(${CMAKE_BINARY_DIR}/tools)
+file(GLOB_RECURSE NYANGJIP_PICTURE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/art/*.svg ${CMAKE_SOURCE_DIR}/art/*.png)
+set(NYANGJIP_PICTURE_RECORD ${NYANGJIP_BUILD_RESOURCES}/checked-pictures)
+add_custom_command(OUTPUT ${NYANGJIP_PICTURE_RECORD}
+    COMMAND nyangjip_picture_record ${NYANGJIP_BUILD_RESOURCES} ${NYANGJIP_PICTURE_RECORD}
+    DEPENDS nyangjip_picture_record ${CMAKE_SOURCE_DIR}/art/manifest.json ${NYANGJIP_PICTURE_FILES}
+    COMMENT "Checking every picture of the manifest once")
+add_custom_target(picture_record ALL DEPENDS ${NYANGJIP_PICTURE_RECORD})
+install(FILES ${NYANGJIP_PICTURE_RECORD} DESTINATION ${NYANGJIP_SHARE})

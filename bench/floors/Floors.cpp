@@ -201,11 +201,13 @@ std::vector<std::string> FloorArguments(const Options& options, bool window)
     return { options.floorApp, window ? "--window" : "--headless", "--size", Size };
 }
 
-// A save of a game that has run a few seconds, for the existing-save figures.
+// A save of a game that has run a few seconds in the house (past the title),
+// for the existing-save figures.
 bool MakeSave(const Options& options, const std::filesystem::path& data)
 {
     Child child(GameArguments(options, false, data));
-    for (const char* line : { R"({"cmd":"step","seconds":3})", R"({"cmd":"pause"})", R"({"cmd":"quit"})" }) {
+    for (const char* line : { R"({"cmd":"step","seconds":0.5})", R"({"cmd":"tap","name":"StartButton"})",
+             R"({"cmd":"step","seconds":3})", R"({"cmd":"pause"})", R"({"cmd":"quit"})" }) {
         if (!child.Send(line) || !child.ReadLine())
             return false;
     }

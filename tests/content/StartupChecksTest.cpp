@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -106,29 +107,43 @@ TEST(StartupChecksReal, TheGameResourcesPassEveryCheck)
     SpriteManifest::Load(SpriteManifest::DefaultPath());
 }
 
-// Pictures found good are remembered in the cache folder by their files' size
-// and time: a later start trusts them, and checks a picture again once its
-// file has changed.
-TEST(StartupChecksReal, ACacheFolderRemembersGoodPicturesUntilTheirFilesChange)
+// Pictures found good are remembered by their files' content in a record (the
+// build's beside the resources, the game's in the data folder's cache): one
+// line each after a header naming the rasteriser. A picture whose file
+// changed is checked again and refused when broken.
+TEST(StartupChecksReal, TheRecordOfGoodPicturesHoldsEachAndAChangedFileIsCheckedAgain)
 {
     const Resources resources;
     const TempFolder cache("picture-stamps");
-    const std::string picture = resources.Dir() + "/art/extra.svg";
     resources.Write("art/extra.svg",
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
         R"(<rect width="10" height="10" fill="#c08040"/></svg>)");
     resources.Edit("art/manifest.json", [](json& manifest) {
         manifest["extra"] = { { "svg", "extra.svg" }, { "size", { 1, 1 } }, { "space", "ui" } };
     });
+    std::string error;
+    const fs::path record = cache.Path() / "built-record";
+    ASSERT_TRUE(GameContent::RecordGoodPictures(resources.Dir(), record.string(), error)) << error;
+    std::ifstream lines(record);
+    std::string header;
+    std::getline(lines, header);
+    EXPECT_EQ(header.rfind("nyangjip checked pictures", 0), 0u) << header;
+    size_t count = 0;
+    for (std::string line; std::getline(lines, line);)
+        ++count;
+    std::set<std::string> files;
+    for (const SpriteEntry* entry : SpriteManifest::All())
+        files.insert(entry->file);
+    EXPECT_GE(count, files.size()) << "one line per distinct picture file";
+
     GameContent game;
     ASSERT_NO_THROW(game.Load(resources.Dir(), cache.Path().string()));
-    std::ifstream stamps(cache.Path() / "checked-pictures");
-    const std::string listed { std::istreambuf_iterator<char>(stamps), {} };
-    EXPECT_NE(listed.find(picture), std::string::npos) << listed;
 
-    // Broken, with a new size: checked again and refused.
+    // Broken, with new content: checked again and refused, by the build's record too.
     resources.Write("art/extra.svg", "not a picture at all, and longer than the old one");
     EXPECT_THROW(game.Load(resources.Dir(), cache.Path().string()), ContentError);
+    EXPECT_FALSE(GameContent::RecordGoodPictures(resources.Dir(), record.string(), error));
+    EXPECT_NE(error.find("entry \"extra\""), std::string::npos) << error;
     AudioSystem::Close();
     SpriteManifest::Load(SpriteManifest::DefaultPath());
 }

@@ -32,61 +32,68 @@ const std::vector<std::string> Milestones { "TrackRunEvent", "TrackCompleteTutor
     throw ContentError(message);
 }
 
-// A picture is rasterised once per process to check it, unless its file
-// changes: a scene built again (the tests build dozens) would pay for all of
-// them every time.
-using FileStamp = std::pair<fs::file_time_type, uintmax_t>;
+// A picture is checked once: what was found good is known by its file's
+// content (a hash and the length), kept for the process and in records
+// beside the resources (made by the build) and in the data folder's cache,
+// so neither a scene built again (the tests build dozens) nor a later start
+// rasterises it again, and a changed file is checked anew.
+using PictureStamp = std::pair<uint64_t, uint64_t>;
 
-std::map<std::string, FileStamp>& GoodPictures()
+std::set<PictureStamp>& GoodPictures()
 {
-    static std::map<std::string, FileStamp> good;
+    static std::set<PictureStamp> good;
     return good;
 }
 
-std::optional<FileStamp> StampOf(const std::string& path)
+std::optional<PictureStamp> StampOf(const std::string& path)
 {
-    std::error_code failure;
-    FileStamp stamp { fs::last_write_time(path, failure), 0 };
-    if (!failure)
-        stamp.second = fs::file_size(path, failure);
-    return failure ? std::nullopt : std::optional(stamp);
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    // 64-bit FNV-1a over the bytes.
+    uint64_t hash = 14695981039346656037ull;
+    uint64_t length = 0;
+    char buffer[8192];
+    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
+        for (std::streamsize i = 0; i < file.gcount(); ++i) {
+            hash ^= static_cast<unsigned char>(buffer[i]);
+            hash *= 1099511628211ull;
+        }
+        length += static_cast<uint64_t>(file.gcount());
+    }
+    return PictureStamp { hash, length };
 }
 
 // The rasteriser's version is part of what was checked.
 std::string StampHeader()
 {
     const SDL_version* image = IMG_Linked_Version();
-    return "nyangjip checked pictures 1, SDL_image " + std::to_string(image->major) + "." + std::to_string(image->minor)
+    return "nyangjip checked pictures 2, SDL_image " + std::to_string(image->major) + "." + std::to_string(image->minor)
         + "." + std::to_string(image->patch);
 }
 
-// One line per picture: its size, its time and its path.
+// One line per picture: its hash and its length. A record of another
+// rasteriser, or none, adds nothing.
 void ReadStamps(const std::string& file)
 {
     std::ifstream in(file);
     std::string line;
     if (!std::getline(in, line) || line != StampHeader())
         return;
-    uintmax_t size = 0;
-    long long time = 0;
-    while (in >> size >> time && std::getline(in >> std::ws, line))
-        GoodPictures()[line] = { fs::file_time_type(fs::file_time_type::duration(time)), size };
+    uint64_t hash = 0;
+    uint64_t length = 0;
+    while (in >> std::hex >> hash >> std::dec >> length)
+        GoodPictures().insert({ hash, length });
 }
 
-void WriteStamps(const std::string& file)
+bool WriteStamps(const std::string& file)
 {
     std::ostringstream out;
     out << StampHeader() << '\n';
-    for (const auto& [path, stamp] : GoodPictures())
-        out << stamp.second << ' ' << stamp.first.time_since_epoch().count() << ' ' << path << '\n';
+    for (const auto& [hash, length] : GoodPictures())
+        out << std::hex << hash << std::dec << ' ' << length << '\n';
     FileStorage::CreateFolder(fs::path(file).parent_path().string());
-    FileStorage::ReplaceAtomically(file, out.str());
-}
-
-bool CheckedBefore(const std::string& path)
-{
-    const auto found = GoodPictures().find(path);
-    return found != GoodPictures().end() && StampOf(path) == found->second;
+    return FileStorage::ReplaceAtomically(file, out.str());
 }
 
 void LoadManifest(const std::string& path)
@@ -96,15 +103,22 @@ void LoadManifest(const std::string& path)
         Refuse(error);
 }
 
-void CheckPictures(const std::string& manifestPath, const std::string& stampFile)
+// Returns whether any picture had to be checked now.
+bool CheckPictures(const std::string& manifestPath, const std::vector<std::string>& records)
 {
-    if (!stampFile.empty())
-        ReadStamps(stampFile);
+    for (const std::string& record : records)
+        ReadStamps(record);
     std::vector<const SpriteEntry*> unchecked;
+    std::vector<PictureStamp> stamps;
     std::set<std::string> files;
     for (const SpriteEntry* entry : SpriteManifest::All()) {
-        if (!CheckedBefore(entry->file) && files.insert(entry->file).second)
-            unchecked.push_back(entry);
+        if (!files.insert(entry->file).second)
+            continue;
+        std::optional<PictureStamp> stamp = StampOf(entry->file);
+        if (stamp && GoodPictures().contains(*stamp))
+            continue;
+        unchecked.push_back(entry);
+        stamps.push_back(stamp.value_or(PictureStamp {}));
     }
     std::vector<std::string> paths;
     for (const SpriteEntry* entry : unchecked)
@@ -115,12 +129,8 @@ void CheckPictures(const std::string& manifestPath, const std::string& stampFile
         if (!problems[i].empty())
             Refuse(manifestPath + ": entry \"" + entry.key + "\", field \"" + entry.fileField + "\": " + problems[i]);
     }
-    for (const SpriteEntry* entry : unchecked) {
-        if (auto stamp = StampOf(entry->file))
-            GoodPictures()[entry->file] = *stamp;
-    }
-    if (!stampFile.empty() && !unchecked.empty())
-        WriteStamps(stampFile);
+    GoodPictures().insert(stamps.begin(), stamps.end());
+    return !unchecked.empty();
 }
 
 // A sound checked here stays decoded in the clip cache for the first time it plays.
@@ -146,13 +156,35 @@ void CheckSounds(const fs::path& resourceDir, const ContentDatabase& content)
 
 }
 
+bool GameContent::RecordGoodPictures(const std::string& resourceDir, const std::string& recordFile, std::string& error)
+{
+    const std::string manifestPath = resourceDir + "/art/manifest.json";
+    try {
+        LoadManifest(manifestPath);
+        CheckPictures(manifestPath, {});
+    } catch (const ContentError& refused) {
+        error = refused.what();
+        return false;
+    }
+    if (!WriteStamps(recordFile)) {
+        error = "cannot write " + recordFile;
+        return false;
+    }
+    return true;
+}
+
 void GameContent::Load(const std::string& resourceDir, const std::string& cacheDir)
 {
     const std::string contentDir = resourceDir + "/content";
     const std::string manifestPath = resourceDir + "/art/manifest.json";
     // The manifest first: the tables name its sprite keys.
     LoadManifest(manifestPath);
-    CheckPictures(manifestPath, cacheDir.empty() ? "" : cacheDir + "/checked-pictures");
+    const std::string cacheRecord = cacheDir.empty() ? "" : cacheDir + "/checked-pictures";
+    std::vector<std::string> records { resourceDir + "/checked-pictures" };
+    if (!cacheRecord.empty())
+        records.push_back(cacheRecord);
+    if (CheckPictures(manifestPath, records) && !cacheRecord.empty())
+        WriteStamps(cacheRecord);
     content = LoadContent(contentDir);
     try {
         house = LoadHouseLayout(contentDir, content);

@@ -21,7 +21,12 @@ public:
     // and content/services.json, all under the resource folder resourceDir.
     // Throws ContentError naming the file, the entry and the field, after
     // writing it to the log.
-    // With a cache folder, the pictures found good are remembered there by
-    // their files' size and time, so a later start checks only what changed.
+    // The pictures found good are remembered by their files' content, from
+    // the record beside the resources and, with a cache folder, one there,
+    // so a start checks only what neither holds.
     void Load(const std::string& resourceDir, const std::string& cacheDir = "");
+    // Checks every picture of the manifest and writes the record of the good
+    // ones to recordFile: the build puts it beside the resources, so that a
+    // first start need not rasterise them. False, with why, when one is bad.
+    static bool RecordGoodPictures(const std::string& resourceDir, const std::string& recordFile, std::string& error);
 };
