@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -238,9 +239,13 @@ struct LateGame {
         for (const ItemSO& item : content.items)
             player->inventory->PutItemInInventory(&item, 7);
         player->playerQuestTracker->AddQuestSet(&content.quests);
+        // Each workbench once, as a played game holds them (the new game has the wood one).
         for (CraftTableType type :
-            { CraftTableType::Wood_WorkBench, CraftTableType::Soil_WorkBench, CraftTableType::Wool_WorkBench })
-            player->craftTracker->ActivateCraft(type);
+            { CraftTableType::Wood_WorkBench, CraftTableType::Soil_WorkBench, CraftTableType::Wool_WorkBench }) {
+            const auto& states = player->craftTracker->craftTableStates;
+            if (std::none_of(states.begin(), states.end(), [type](const auto& state) { return state.craftType == type; }))
+                player->craftTracker->ActivateCraft(type);
+        }
         for (const RecipeSO& recipe : content.recipes)
             player->craftTracker->AddRecipe(&recipe);
         for (size_t index = 0; index < slots.size(); ++index) {
