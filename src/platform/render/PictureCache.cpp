@@ -28,6 +28,18 @@ int Side(float pixels)
     return std::clamp(static_cast<int>(std::lround(pixels)), 1, MaxSide);
 }
 
+// The ladder's sizes grow by an eighth of an octave (about 9 %): the width
+// rounded up to the next of them, the height in proportion.
+std::pair<int, int> LadderSize(int width, int height)
+{
+    constexpr double StepsPerDoubling = 8;
+    const double step = std::ceil(std::log2(static_cast<double>(width)) * StepsPerDoubling - 1e-9);
+    const int ladderWidth = std::clamp(static_cast<int>(std::lround(std::exp2(step / StepsPerDoubling))), 1, MaxSide);
+    const int ladderHeight = std::clamp(
+        static_cast<int>(std::lround(static_cast<double>(height) * ladderWidth / width)), 1, MaxSide);
+    return { ladderWidth, ladderHeight };
+}
+
 PixelBox OpaqueBoxOf(SDL_Surface* surface)
 {
     SDL_LockSurface(surface);
@@ -178,14 +190,20 @@ Texture* PictureCache::Vector(const std::string& path, int width, int height)
             return sized.texture.get();
         }
     }
-    if (!picture.sizes.empty() && frame - picture.lastRasterisedFrame < RasteriseInterval) {
-        auto nearest = std::min_element(picture.sizes.begin(), picture.sizes.end(),
-            [&](const Sized& a, const Sized& b) {
-                return std::abs(a.width - width) + std::abs(a.height - height)
-                    < std::abs(b.width - width) + std::abs(b.height - height);
-            });
-        nearest->lastUsedFrame = frame;
-        return nearest->texture.get();
+    // A size that keeps changing (a pop, a zoom) is drawn from the few fixed
+    // sizes of a ladder, stretched a little, so that each is rasterised once
+    // however often the animation plays; a size asked for in a few frames
+    // running has settled and is rasterised exactly.
+    if (!picture.sizes.empty() && !Settled(picture, width, height)) {
+        auto [ladderWidth, ladderHeight] = LadderSize(width, height);
+        for (Sized& sized : picture.sizes) {
+            if (sized.width == ladderWidth && sized.height == ladderHeight) {
+                sized.lastUsedFrame = frame;
+                return sized.texture.get();
+            }
+        }
+        width = ladderWidth;
+        height = ladderHeight;
     }
     SDL_Surface* surface = RasteriseSvg(path, width, height);
     auto texture = surface ? Upload(surface) : nullptr;
@@ -194,9 +212,26 @@ Texture* PictureCache::Vector(const std::string& path, int width, int height)
         Log::Write("PictureCache: cannot read " + path + ": " + IMG_GetError());
         return nullptr;
     }
-    picture.lastRasterisedFrame = frame;
     picture.sizes.push_back({ width, height, frame, std::move(texture) });
     return picture.sizes.back().texture.get();
+}
+
+// Counts the frames running in which this size was asked for without a
+// texture of its own; the asks of frames gone by are forgotten.
+bool PictureCache::Settled(Picture& picture, int width, int height)
+{
+    std::erase_if(picture.asks, [&](const Ask& ask) { return ask.lastFrame < frame - 1; });
+    for (Ask& ask : picture.asks) {
+        if (ask.width != width || ask.height != height)
+            continue;
+        if (ask.lastFrame == frame - 1) {
+            ++ask.frames;
+            ask.lastFrame = frame;
+        }
+        return ask.frames >= SettleFrames;
+    }
+    picture.asks.push_back({ width, height, frame, 1 });
+    return false;
 }
 
 Texture* PictureCache::Raster(const std::string& path)

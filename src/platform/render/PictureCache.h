@@ -12,11 +12,12 @@ struct SDL_Renderer;
 
 // Textures of sprites and picture files. SVGs are rasterised at the exact
 // pixel size they are drawn at, so that drawing is a plain copy. While a size
-// keeps changing (a zoom), a picture is rasterised at most once every
-// few frames and the nearest earlier texture is stretched in between.
+// keeps changing (a pop, a zoom), the picture is drawn from a few fixed sizes
+// of a ladder instead, each rasterised once, and its exact size is rasterised
+// once that size has been asked for in SettleFrames frames running.
 class PictureCache {
 public:
-    static constexpr long RasteriseInterval = 10;
+    static constexpr int SettleFrames = 3;
     static constexpr long MaxIdleFrames = 600;
 
     explicit PictureCache(SDL_Renderer* renderer);
@@ -49,12 +50,20 @@ private:
         long lastUsedFrame = 0;
         std::unique_ptr<Texture> texture;
     };
+    // A size asked for without a texture of its own, and in how many frames running.
+    struct Ask {
+        int width = 0;
+        int height = 0;
+        long lastFrame = 0;
+        int frames = 0;
+    };
     struct Picture {
         std::vector<Sized> sizes;
-        long lastRasterisedFrame = -RasteriseInterval;
+        std::vector<Ask> asks;
     };
 
     Texture* Vector(const std::string& path, int width, int height);
+    bool Settled(Picture& picture, int width, int height);
     Texture* Raster(const std::string& path);
     std::unique_ptr<Texture> Upload(struct SDL_Surface* surface);
 
