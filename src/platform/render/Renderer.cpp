@@ -46,6 +46,10 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int
         Log::Write(std::string("Renderer: cannot open a window: ") + SDL_GetError());
         return nullptr;
     }
+    // The window's surface is handed to the display as it is (shared memory
+    // on X11): SDL would otherwise put an OpenGL texture behind it, which on
+    // a machine without a graphics card is a slower software copy.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!result->MakeCanvas() || !result->Initialise()) {
         Log::Write(std::string("Renderer: cannot create a renderer: ") + SDL_GetError());
         return nullptr;
