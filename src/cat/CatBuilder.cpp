@@ -2,7 +2,9 @@
 
 #include "cat/Cat.h"
 #include "cat/CatAppearance.h"
+#include "cat/CatCliickTracker.h"
 #include "cat/CatDialoguePlayer.h"
+#include "cat/CatHealth.h"
 #include "cat/CatItemHolder.h"
 #include "cat/CatTimer.h"
 #include "cat/DragAndGet.h"
@@ -11,6 +13,7 @@
 #include "cat/ItemPoolMaker.h"
 #include "cat/ItemSelector.h"
 #include "cat/ScreenFollower.h"
+#include "cat/UI_CatHealth.h"
 #include "content/ContentDatabase.h"
 #include "house/FurnitureSpawner.h"
 #include "house/HouseBuilder.h"
@@ -189,6 +192,26 @@ Girl* BuildGirl(GameObject& world, const ItemSO& item, Vector3 position)
     return girl;
 }
 
+// The health store and the click goals wait for a design to use them: built
+// with their designer values, started by nothing. The health has its place
+// on the screen, hidden, where a design would show it.
+void AddCompanions(Scene& scene, GameObject& catObject, GameObject* uiParent, const CatProductionTable& values,
+    CatParts& parts)
+{
+    parts.catHealth = catObject.AddComponent<CatHealth>();
+    parts.catHealth->maxHelathNumber = values.maxHelathNumber;
+    auto* tracker = parts.catCliickTracker = catObject.AddComponent<CatCliickTracker>();
+    tracker->goalCounts = values.goalCounts;
+    tracker->rewardAmounts = values.rewardAmounts;
+    tracker->rewardItem = values.rewardItem;
+    if (!uiParent)
+        return;
+    GameObject* health = scene.CreateObject("CatHealth", uiParent);
+    health->AddComponent<RectTransform>();
+    health->AddComponent<UI_CatHealth>();
+    health->SetActive(false);
+}
+
 CatItemHolder* BuildHolder(Scene& scene, GameObject* parent, Vector3 position, GameObject& catObject,
     ItemPoolMaker*& pool)
 {
@@ -242,6 +265,7 @@ CatParts BuildCat(Scene& scene, GameObject* parent, const ContentDatabase& conte
     }
     parts.catItemHolder = cat->catItemHolder = BuildHolder(scene, parent, position, *catObject, parts.itemPoolMaker);
     parts.catItemHolder->cat = cat;
+    AddCompanions(scene, *catObject, uiParent, content.catProduction, parts);
     return parts;
 }
 

@@ -4,6 +4,8 @@
 
 class Cat;
 class CatAppearance;
+class CatCliickTracker;
+class CatHealth;
 class CatDialoguePlayer;
 class CatItemHolder;
 class CatTimer;
@@ -29,6 +31,9 @@ struct CatParts {
     CatDialoguePlayer* catDialoguePlayer = nullptr;
     // Hidden and never started by the game; built with the gauge.
     CatTimer* catTimer = nullptr;
+    // Built from the content but not started, fed or loaded by the game.
+    CatHealth* catHealth = nullptr;
+    CatCliickTracker* catCliickTracker = nullptr;
 };
 
 // Where the cat's items land: a box around the holder, in world units.

@@ -114,6 +114,34 @@ void LoadCorridorWalls(const ContentFile& file, ContentDatabase& content)
     }
 }
 
+// Each goal needs its reward: the ladder walks both lists by one index.
+void LoadClickGoals(const ContentEntry& goals, ContentDatabase& content)
+{
+    CatProductionTable& cat = content.catProduction;
+    cat.rewardItem = &ItemField(goals, "rewardItem", content);
+    const auto& counts = goals.Array("goalCounts");
+    const auto& rewards = goals.Array("rewardAmounts");
+    goals.RejectUnknownFields();
+    if (counts.empty()) {
+        goals.Fail("goalCounts", "needs at least one goal");
+    }
+    if (rewards.size() != counts.size()) {
+        goals.Fail("rewardAmounts", "needs one amount per goal (" + std::to_string(counts.size()) + ")");
+    }
+    for (size_t i = 0; i < counts.size(); ++i) {
+        if (!counts[i].is_number_integer() || counts[i].get<int64_t>() < 1) {
+            goals.Fail("goalCounts", "entry " + std::to_string(i) + " must be a whole number of at least 1");
+        }
+        if (!rewards[i].is_number_integer() || rewards[i].get<int64_t>() < 0
+            || rewards[i].get<int64_t>() > maxContentAmount) {
+            goals.Fail("rewardAmounts",
+                "entry " + std::to_string(i) + " must be a whole number from 0 to " + std::to_string(maxContentAmount));
+        }
+        cat.goalCounts.push_back(counts[i].get<int32_t>());
+        cat.rewardAmounts.push_back(rewards[i].get<int32_t>());
+    }
+}
+
 }
 
 void LoadDialogueFamily(const std::string& dir, ContentDatabase& content)
@@ -199,6 +227,12 @@ void LoadCatFamily(const std::string& dir, ContentDatabase& content)
     CatProductionTable& cat = content.catProduction;
     cat.MaxItemCount = IntAtLeast(settings, "MaxItemCount", 1);
     cat.Ingredient = static_cast<int32_t>(settings.Enum<ItemType>("Ingredient"));
+    cat.sleepAfterSeconds = settings.Float("sleepAfterSeconds");
+    if (cat.sleepAfterSeconds <= 0) {
+        settings.Fail("sleepAfterSeconds", "must be more than 0");
+    }
+    cat.maxHelathNumber = IntAtLeast(settings, "maxHelathNumber", 1);
+    LoadClickGoals(ContentEntry(file, settings.Field("clickGoals"), "clickGoals"), content);
     const auto& list = settings.Array("itemTimes");
     settings.RejectUnknownFields();
     UniqueKeys<ItemTier> tiers("itemTimes");

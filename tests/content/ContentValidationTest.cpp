@@ -155,6 +155,11 @@ const BrokenContent brokenContents[] = {
     { "UnknownCatSetting",
         [](const ContentCopy& c) { c.Edit("cat.json", [](json& root) { root["MaxItemCont"] = 5; }); },
         { "cat.json: the file, field \"MaxItemCont\": unknown field" } },
+    { "ClickGoalWithoutItsReward",
+        [](const ContentCopy& c) {
+            c.Edit("cat.json", [](json& root) { root["clickGoals"]["rewardAmounts"].erase(0); });
+        },
+        { "cat.json: clickGoals, field \"rewardAmounts\": needs one amount per goal (4)" } },
     { "UnknownSoundKey",
         [](const ContentCopy& c) {
             c.Edit("sounds.json", [](json& root) { root["sfx"][1]["audioClipEnum"] = "CLICK_SFX"; });

@@ -10,6 +10,7 @@
 #include "camera/CameraRig.h"
 #include "cat/Cat.h"
 #include "cat/CatBuilder.h"
+#include "cat/CatClickView.h"
 #include "craft/CraftBuilder.h"
 #include "craft/CraftPopupObejct.h"
 #include "craft/UI_Info.h"
@@ -124,6 +125,7 @@ void BuildScreens(GameParts& parts, Scene& scene, const GameContent& game)
     ConnectStoreButton(*parts.tutorial.menuManager, store.menuButton->gameObject);
     BuildBuffScreens(hud, popups, *parts.ads, *parts.services.rewardedAd);
     BuildQuestAlarm(popups, ui);
+    BuildCatClickPanel(popups, *parts.residents.cat.catCliickTracker);
     UI_NoCoinPopup* noCoin = BuildNoCoinPopup(popups, ui);
     BuildEditModeWorld(*parts.house.world, *parts.editMode.manager);
     EditModeUi editModeUi = BuildEditModeUi(*parts.canvas.screens, hud, &hud, *parts.editMode.manager,
