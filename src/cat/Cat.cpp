@@ -5,21 +5,13 @@
 #include "cat/CatAppearance.h"
 #include "cat/CatDialoguePlayer.h"
 #include "cat/CatItemHolder.h"
+#include "cat/CatVoice.h"
+#include "cat/EditModeFigure.h"
 #include "cat/ItemGauge.h"
-#include "editmode/EditModeOnOffManager.h"
 #include "platform/GameObject.h"
 #include "platform/ReferenceCheck.h"
 #include "platform/render/SpriteRenderer.h"
 #include "state/GameManager.h"
-
-namespace {
-
-bool InEditMode()
-{
-    return EditModeOnOffManager::Instance && EditModeOnOffManager::Instance->isEditMode;
-}
-
-}
 
 void Cat::Awake()
 {
@@ -38,7 +30,7 @@ void Cat::RequiredReferences(ReferenceCheck& check) const
 
 void Cat::TouchAction()
 {
-    if (InEditMode() || catState == CatState::CannotMakable)
+    if (EditModeFigure::EditModeIsOn() || catState == CatState::CannotMakable)
         return;
     if (catAppearance)
         catAppearance->TouchAnimation();
@@ -47,7 +39,17 @@ void Cat::TouchAction()
 
 void Cat::ScreenClickEvent()
 {
+    PlayerTap();
+}
+
+// Only a tap the cat takes answers with its voice: asleep over a full floor
+// it ignores taps silently.
+void Cat::PlayerTap()
+{
+    const bool taken = !EditModeFigure::EditModeIsOn() && catState != CatState::CannotMakable;
     TouchAction();
+    if (taken && catVoice)
+        catVoice->Mew();
 }
 
 // The first tap of a filling draws the item and already counts.
@@ -101,9 +103,12 @@ void Cat::SetStatus(CatState state)
     }
 }
 
+// The landing box of the cat's items stands at its feet and moves with it.
 void Cat::SetPosition(Vector3 position)
 {
     gameObject->SetPosition(position);
+    if (catItemHolder)
+        catItemHolder->gameObject->SetPosition(position);
     SetSort();
 }
 
@@ -115,10 +120,11 @@ void Cat::SetSort()
     spriteRenderer->sortingOrder = static_cast<int>(std::trunc(-160.0f * gameObject->Position().y));
 }
 
-// FIXME: in edit mode a tap should hand the cat to the edit-mode preview as a
-// placed figure (id -1) and move it to the layer "HideInEditMode"; the
-// builder's preview entry point does not exist yet, so the tap is only ignored.
 void Cat::OnPointerClick(const PointerEventData&)
 {
-    TouchAction();
+    if (EditModeFigure::EditModeIsOn()) {
+        EditModeFigure::Pick(*gameObject, itemSO, EditModeFigure::CatId);
+        return;
+    }
+    PlayerTap();
 }

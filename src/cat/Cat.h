@@ -15,6 +15,7 @@
 class CatAppearance;
 class CatDialoguePlayer;
 class CatItemHolder;
+class CatVoice;
 class ItemGauge;
 class SpriteRenderer;
 
@@ -46,13 +47,15 @@ public:
     // Items that may lie on the floor before the cat sleeps.
     int32_t MaxItemCount = 30;
     CatDialoguePlayer* catDialoguePlayer = nullptr;
+    // Answers the player's own taps; the buff's and the tutorial's are silent.
+    CatVoice* catVoice = nullptr;
 
     void Awake() override;
     void RequiredReferences(ReferenceCheck& check) const override;
 
     // One tap on the cat's behalf (its own tap, the background, the buff, the tutorial).
     void TouchAction();
-    // A press on open room area counts as a tap on the cat.
+    // A press on open room area counts as the player's tap on the cat.
     void ScreenClickEvent() override;
     void GaugeAction();
     void SelectingItem();
@@ -62,5 +65,9 @@ public:
     void SetSort() override;
 
     bool HandlesPointer() const override { return true; }
+    // Outside edit mode the player's tap; in edit mode it picks the cat up.
     void OnPointerClick(const PointerEventData& data) override;
+
+private:
+    void PlayerTap();
 };

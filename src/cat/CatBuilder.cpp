@@ -7,6 +7,7 @@
 #include "cat/CatHealth.h"
 #include "cat/CatItemHolder.h"
 #include "cat/CatTimer.h"
+#include "cat/CatVoice.h"
 #include "cat/DragAndGet.h"
 #include "cat/Girl.h"
 #include "cat/ItemGauge.h"
@@ -21,6 +22,7 @@
 #include "house/HouseLayout.h"
 #include "platform/Scene.h"
 #include "platform/anim/AnimationPlayer.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/render/RenderLayers.h"
 #include "platform/render/SpriteManifest.h"
@@ -49,31 +51,77 @@ void MakeDroppedItem(GameObject& object)
     collector->item = item;
 }
 
-AnimationClip ScaleClip(const char* name, float length, std::vector<AnimationKey<Vector3>> keys)
+AnimationClip ScaleClip(const char* name, float length, std::vector<AnimationKey<Vector3>> keys, int pose)
 {
     AnimationClip clip;
     clip.name = name;
     clip.length = length;
     clip.scaleKeys = std::move(keys);
+    // Frame 0 is the sitting cat, frame 1 the curled-up sleeping one.
+    clip.frameTracks.push_back({ [](GameObject& cat, int frame) {
+                                    if (auto* sprite = cat.GetComponent<SpriteRenderer>())
+                                        sprite->sprite = frame == 1 ? "cat_sleep" : "Cat";
+                                },
+        { { 0, pose } } });
     return clip;
 }
 
-// A squash and stretch when tapped, a slow low breath while asleep.
-CatAppearance* AddAppearance(GameObject& catObject)
+// The "Z"s rise from the sleeping cat's head and fade, over and over.
+GameObject* BuildSleepMark(GameObject& catObject)
+{
+    GameObject* mark = catObject.CreateChild("SleepMark");
+    mark->transform.localPosition = { 0.3f, 0.24f, 0 };
+    auto* sprite = mark->AddComponent<SpriteRenderer>();
+    sprite->sprite = "cat_zzz";
+    sprite->pivot = { 0.5f, 0 };
+    sprite->sortingLayerName = "Front";
+    auto* animator = mark->AddComponent<AnimationPlayer>();
+    AnimationClip rise;
+    rise.name = "Rise";
+    rise.length = 2.4f;
+    rise.loop = true;
+    rise.offsetKeys = { { 0, { 0, 0, 0 } }, { 2.4f, { 0.04f, 0.08f, 0 } } };
+    rise.floatTracks.push_back({ [](GameObject& object, float alpha) {
+                                    if (auto* renderer = object.GetComponent<SpriteRenderer>())
+                                        renderer->color.a = static_cast<uint8_t>(alpha * 255);
+                                },
+        { { 0, 0 }, { 0.5f, 1 }, { 1.8f, 1 }, { 2.4f, 0 } } });
+    animator->clips.push_back(std::move(rise));
+    mark->SetActive(false);
+    return mark;
+}
+
+// A squash and stretch when tapped, a slow breath while idle, and a slower,
+// deeper one curled up asleep.
+CatAppearance* AddAppearance(GameObject& catObject, float sleepAfterSeconds)
 {
     auto* animator = catObject.AddComponent<AnimationPlayer>();
     animator->playAutomatically = false;
-    animator->clips.push_back(ScaleClip("Idle", 0.1f, { { 0, { 1, 1, 1 } } }));
+    AnimationClip idle = ScaleClip("Idle", 2.8f,
+        { { 0, { 1, 1, 1 } }, { 1.4f, { 1.015f, 1.035f, 1 } }, { 2.8f, { 1, 1, 1 } } }, 0);
+    idle.loop = true;
+    animator->clips.push_back(std::move(idle));
     animator->clips.push_back(ScaleClip("Touch", 0.25f,
-        { { 0, { 1, 1, 1 } }, { 0.08f, { 1.12f, 0.86f, 1 } }, { 0.16f, { 0.94f, 1.08f, 1 } },
-            { 0.25f, { 1, 1, 1 } } }));
-    AnimationClip sleep = ScaleClip("Sleep", 2.4f,
-        { { 0, { 1.06f, 0.9f, 1 } }, { 1.2f, { 1.1f, 0.86f, 1 } }, { 2.4f, { 1.06f, 0.9f, 1 } } });
+        { { 0, { 1, 1, 1 } }, { 0.08f, { 1.12f, 0.86f, 1 } }, { 0.16f, { 0.94f, 1.08f, 1 } }, { 0.25f, { 1, 1, 1 } } },
+        0));
+    AnimationClip sleep = ScaleClip("Sleep", 3.2f,
+        { { 0, { 1, 1, 1 } }, { 1.6f, { 1.03f, 0.96f, 1 } }, { 3.2f, { 1, 1, 1 } } }, 1);
     sleep.loop = true;
     animator->clips.push_back(std::move(sleep));
     auto* appearance = catObject.AddComponent<CatAppearance>();
     appearance->animator = animator;
+    appearance->sleepMark = BuildSleepMark(catObject);
+    appearance->sleepAfterSeconds = sleepAfterSeconds;
     return appearance;
+}
+
+CatVoice* AddVoice(GameObject& catObject)
+{
+    auto* source = catObject.AddComponent<AudioSource>();
+    source->clip = AudioClip::LoadSound("cat_mew");
+    auto* voice = catObject.AddComponent<CatVoice>();
+    voice->audioSource = source;
+    return voice;
 }
 
 RectTransform* AddFollowingRect(GameObject& object, GameObject& uiParent, Vector2 pivot, Vector2 size)
@@ -228,7 +276,9 @@ CatItemHolder* BuildHolder(Scene& scene, GameObject* parent, Vector3 position, G
     pool->objectPoolInfo.defaultCapacity = ItemPoolMaker::TableSize;
     pool->objectPoolInfo.maxPoolSize = ItemPoolMaker::TableSize;
     pool->objectPoolInfo.objectTemplate = MakeDroppedItem;
-    pool->objectPoolInfo.parent = holderObject;
+    // Apart from the holder, so that the items lying about stay put when the
+    // cat and its landing box move.
+    pool->objectPoolInfo.parent = scene.CreateObject("CatItems", parent);
     holder->itemPoolMaker = pool;
     return holder;
 }
@@ -257,7 +307,8 @@ CatParts BuildCat(Scene& scene, GameObject* parent, const ContentDatabase& conte
     parts.itemSelector->Ingredient = content.catProduction.Ingredient;
     parts.itemGauge = cat->itemGauge = catObject->AddComponent<ItemGauge>();
     parts.itemGauge->cat = cat;
-    parts.catAppearance = cat->catAppearance = AddAppearance(*catObject);
+    parts.catAppearance = cat->catAppearance = AddAppearance(*catObject, content.catProduction.sleepAfterSeconds);
+    parts.catVoice = cat->catVoice = AddVoice(*catObject);
     if (uiParent) {
         parts.itemGauge->fillImage = BuildGauge(scene, *uiParent, *catObject);
         parts.catDialoguePlayer = cat->catDialoguePlayer = BuildBubble(scene, *uiParent, *catObject, *cat, content);

@@ -9,6 +9,7 @@ class CatHealth;
 class CatDialoguePlayer;
 class CatItemHolder;
 class CatTimer;
+class CatVoice;
 class GameObject;
 class ItemGauge;
 class ItemPoolMaker;
@@ -29,6 +30,7 @@ struct CatParts {
     ItemPoolMaker* itemPoolMaker = nullptr;
     CatAppearance* catAppearance = nullptr;
     CatDialoguePlayer* catDialoguePlayer = nullptr;
+    CatVoice* catVoice = nullptr;
     // Hidden and never started by the game; built with the gauge.
     CatTimer* catTimer = nullptr;
     // Built from the content but not started, fed or loaded by the game.

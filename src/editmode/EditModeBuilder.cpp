@@ -7,6 +7,7 @@
 #include "editmode/EditModeOnOffManager.h"
 #include "editmode/EditModePreview.h"
 #include "house/Furniture.h"
+#include "house/PlacedFigure.h"
 #include "interior/Footprint.h"
 #include "interior/ISortable.h"
 #include "platform/Log.h"
@@ -93,8 +94,10 @@ void EditModeBuilder::ReLocateFurnitureInHouse(GameObject& editModeTransform, Cu
     object->SetPosition(position);
     object->transform.localEulerAngles = editModeTransform.transform.localEulerAngles;
     InsertDataInGrid(targetFurniture.carpet, position, item->Size);
-    if (item->itemType == ItemType::Girl || item->itemType == ItemType::Cat)
+    if (item->itemType == ItemType::Girl || item->itemType == ItemType::Cat) {
+        MoveFigure(*object, position);
         object->layer = RenderLayers::EditMode;
+    }
     MoveDecoration(targetFurniture.id, position);
     editModePreview->HidePreview();
     SetSort(*object);
@@ -109,6 +112,14 @@ void EditModeBuilder::SetBackFurnitureInHouseInOriginLocation(CurrentEditModeIte
     }
     InsertDataInGrid(targetFurniture.carpet, object->Position(), targetFurniture.itemSO->Size);
     object->SetActive(true);
+}
+
+// The cat and the girl move by their own rule, which takes along what stands
+// with them (the cat's landing box of items).
+void EditModeBuilder::MoveFigure(GameObject& object, Vector3 position)
+{
+    if (auto* figure = object.GetComponent<PlacedFigure>())
+        figure->SetPosition(position);
 }
 
 void EditModeBuilder::MoveDecoration(int32_t id, Vector3 position)

@@ -60,6 +60,7 @@ public:
     const GridPlacementData& CarpetGrid() const override { return carpetGridPlacementData; }
 
 private:
+    static void MoveFigure(GameObject& object, Vector3 position);
     static void MoveDecoration(int32_t id, Vector3 position);
     static void SetSort(GameObject& object);
     static void LinkToEditMode(Furniture& furniture);

@@ -4,6 +4,7 @@
 #include "cat/CatDialoguePlayer.h"
 #include "cat/CatItemHolder.h"
 #include "cat/CatTimer.h"
+#include "cat/CatVoice.h"
 #include "cat/DragAndGet.h"
 #include "cat/Girl.h"
 #include "cat/ItemGauge.h"
@@ -16,6 +17,7 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/anim/AnimationPlayer.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/input/PointerInput.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -407,4 +409,49 @@ TEST_F(CatTest, TheCatAndTheGirlSortByTheirHeightThroughISortable)
         EXPECT_EQ(cat->spriteRenderer->sortingOrder, c.order);
         EXPECT_EQ(girlRenderer->sortingOrder, c.order);
     }
+}
+
+TEST_F(CatTest, AfterTheIdleTimeTheCatDozesWithItsZsAndATapWakesItAndStillCounts)
+{
+    Assemble();
+    CatAppearance* looks = parts.catAppearance;
+    ASSERT_FLOAT_EQ(looks->sleepAfterSeconds, content->catProduction.sleepAfterSeconds);
+    looks->sleepAfterSeconds = 5;
+    Seconds(4.8f);
+    EXPECT_TRUE(looks->animator->IsPlaying("Idle"));
+    EXPECT_FALSE(looks->sleepMark->ActiveSelf());
+
+    Seconds(0.4f);
+    EXPECT_TRUE(looks->animator->IsPlaying("Sleep"));
+    EXPECT_EQ(cat->spriteRenderer->sprite, "cat_sleep");
+    EXPECT_TRUE(looks->sleepMark->ActiveSelf());
+
+    Tap();
+    EXPECT_TRUE(looks->animator->IsPlaying("Touch"));
+    EXPECT_FALSE(looks->sleepMark->ActiveSelf());
+    EXPECT_TRUE(gauge->Started());
+    Seconds(0.5f);
+    EXPECT_TRUE(looks->animator->IsPlaying("Idle"));
+    EXPECT_EQ(cat->spriteRenderer->sprite, "Cat");
+    Seconds(4.4f);
+    EXPECT_FALSE(looks->Asleep()) << "the tap starts the idle time again";
+}
+
+TEST_F(CatTest, ThePlayersTapsOnTheCatOrTheFloorSoundButTheBuffsAndIgnoredTapsDoNot)
+{
+    Assemble();
+    const AudioSource& voice = *parts.catVoice->audioSource;
+    ASSERT_NE(voice.clip, nullptr);
+    cat->OnPointerClick({});
+    cat->ScreenClickEvent();
+    EXPECT_EQ(voice.PlayCount(), 2);
+    cat->TouchAction();
+    EXPECT_EQ(voice.PlayCount(), 2);
+
+    editMode->isEditMode = true;
+    cat->ScreenClickEvent();
+    editMode->isEditMode = false;
+    cat->SetStatus(CatState::CannotMakable);
+    cat->OnPointerClick({});
+    EXPECT_EQ(voice.PlayCount(), 2);
 }

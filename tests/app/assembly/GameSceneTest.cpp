@@ -51,7 +51,7 @@ TEST_F(GameSceneTest, ACollectedItemCountsForItsQuestAndLevelRewardsReachTheWork
     Launch();
     Ok(R"({"cmd":"step","seconds":1})");
 
-    Ok(R"({"cmd":"tap","name":"House/CatItemHolder/CatItemHolder item"})");
+    Ok(R"({"cmd":"tap","name":"House/CatItems/CatItemHolder item"})");
     Ok(R"({"cmd":"step","seconds":1})");
     nlohmann::json state = Ok(R"({"cmd":"state"})")["save"];
     const nlohmann::json& obtainWood = state["questSetState"]["subQuests"][2];
