@@ -455,3 +455,29 @@ TEST_F(CatTest, ThePlayersTapsOnTheCatOrTheFloorSoundButTheBuffsAndIgnoredTapsDo
     cat->OnPointerClick({});
     EXPECT_EQ(voice.PlayCount(), 2);
 }
+
+TEST_F(CatTest, AMovedCatTakesItsLandingBoxAlongWhileTheItemsLyingAboutStayPut)
+{
+    Assemble();
+    EveryTierNeeds(0);
+    Tap();
+    Seconds(0.8f);
+    ASSERT_EQ(LyingItems().size(), 1u);
+    Item* first = LyingItems()[0];
+    const Vector3 lay = first->gameObject->Position();
+
+    const Vector3 moved { -2.25f, -0.5f, 0 };
+    cat->SetPosition(moved);
+    EXPECT_EQ(holder->gameObject->Position(), moved);
+    EXPECT_EQ(first->gameObject->Position(), lay);
+    Tap();
+    Seconds(0.8f);
+    ASSERT_EQ(LyingItems().size(), 2u);
+    for (Item* item : LyingItems()) {
+        if (item == first)
+            continue;
+        const Vector3 at = item->gameObject->Position();
+        EXPECT_LE(std::abs(at.x - moved.x), CatItemRange.x / 2 + 1e-4f);
+        EXPECT_LE(std::abs(at.y - moved.y), CatItemRange.y / 2 + 1e-4f);
+    }
+}
