@@ -74,7 +74,9 @@ GameObject* BuildSleepMark(GameObject& catObject)
     auto* sprite = mark->AddComponent<SpriteRenderer>();
     sprite->sprite = "cat_zzz";
     sprite->pivot = { 0.5f, 0 };
+    // Over the items that pile up around a cat asleep on a full floor.
     sprite->sortingLayerName = "Front";
+    sprite->sortingOrder = 1000;
     auto* animator = mark->AddComponent<AnimationPlayer>();
     AnimationClip rise;
     rise.name = "Rise";
