@@ -21,9 +21,9 @@ using ViewParts::Title;
 
 namespace {
 
-constexpr Vector2 PanelSize { 1000, 660 };
+constexpr Vector2 ClickPanelSize { 1000, 660 };
 
-Image* BuildGauge(GameObject& panel, UI_CatClick& view)
+Image* BuildGoalGauge(GameObject& panel, UI_CatClick& view)
 {
     GameObject* frame = ViewParts::Rect(panel, "Gauge", { 0, 50 }, { 640, 72 });
     Picture(*frame, "level_gauge_frame")->type = ImageType::Sliced;
@@ -39,7 +39,7 @@ Image* BuildGauge(GameObject& panel, UI_CatClick& view)
 
 // The reward item's picture in a cell with its name beneath, and "× amount"
 // beside it.
-void BuildReward(GameObject& panel, UI_CatClick& view, const ItemSO* item)
+void BuildGoalReward(GameObject& panel, UI_CatClick& view, const ItemSO* item)
 {
     GameObject* cell = ViewParts::Rect(panel, "Reward", { -250, -150 }, { 170, 170 });
     Picture(*cell, "item_cell")->type = ImageType::Sliced;
@@ -55,7 +55,7 @@ void BuildReward(GameObject& panel, UI_CatClick& view, const ItemSO* item)
     view.rewardAmountText->alignment = TextAnchor::MiddleLeft;
 }
 
-void BuildClaim(GameObject& panel, UI_CatClick& view)
+void BuildGoalClaim(GameObject& panel, UI_CatClick& view)
 {
     view.button = ViewParts::LabelledButton(panel, "Claim", "button_green", "받기", { 230, -150 }, { 280, 110 });
     GameObject* waiting = ViewParts::Rect(panel, "Waiting", { 230, -150 }, { 340, 110 });
@@ -68,7 +68,7 @@ void BuildClaim(GameObject& panel, UI_CatClick& view)
 
 CatClickPanel BuildCatClickPanel(GameObject& popups, CatCliickTracker& tracker)
 {
-    PopupShell shell = BuildPopupShell(popups, "CatClickPopup", "쓰다듬기 목표", PanelSize,
+    PopupShell shell = BuildPopupShell(popups, "CatClickPopup", "쓰다듬기 목표", ClickPanelSize,
         PopupClosing::CloseButtonAndBackground);
     CatClickPanel built;
     built.root = shell.root;
@@ -78,8 +78,8 @@ CatClickPanel BuildCatClickPanel(GameObject& popups, CatCliickTracker& tracker)
     view->catCliickTracker = &tracker;
     GameObject* hint = ViewParts::Rect(*shell.panel, "Hint", { 0, 170 }, { 860, 60 });
     Label(*hint, "고양이를 쓰다듬어 목표를 채워 보세요", 36, FontStyle::Regular);
-    view->clickFillImage = BuildGauge(*shell.panel, *view);
-    BuildReward(*shell.panel, *view, tracker.rewardItem);
-    BuildClaim(*shell.panel, *view);
+    view->clickFillImage = BuildGoalGauge(*shell.panel, *view);
+    BuildGoalReward(*shell.panel, *view, tracker.rewardItem);
+    BuildGoalClaim(*shell.panel, *view);
     return built;
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr float SecondsPerDay = 24 * 60 * 60;
+constexpr float ElapsedSecondsPerDay = 24 * 60 * 60;
 
 }
 
@@ -14,7 +14,7 @@ float TimeCalculator::CalcualteElapsedDay(const std::string& timeString) const
     const float seconds = CalcualteElapsedSeconds(timeString);
     if (seconds == -1)
         return -1;
-    return seconds / SecondsPerDay;
+    return seconds / ElapsedSecondsPerDay;
 }
 
 // A text the clock cannot read counts as no time at all, like an empty one,

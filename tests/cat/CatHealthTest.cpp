@@ -13,9 +13,9 @@ namespace {
 
 // The device's clock stands still at noon on the 24th; saved times are
 // written as the game writes them.
-constexpr DateTime Noon { 2026, 12, 24, 12, 0, 0 };
+constexpr DateTime HealthClockNoon { 2026, 12, 24, 12, 0, 0 };
 
-std::string Text(DateTime time)
+std::string SavedText(DateTime time)
 {
     return time.ToString();
 }
@@ -26,7 +26,7 @@ protected:
     {
         Log::SetEcho(false);
         Log::Clear();
-        DateTime::SetNowForTests(Noon);
+        DateTime::SetNowForTests(HealthClockNoon);
     }
     void TearDown() override { DateTime::SetNowForTests(std::nullopt); }
 };
@@ -39,8 +39,8 @@ TEST_F(ElapsedTimeTest, TheCalculatorGivesDaysAndSecondsSinceASavedTextAndMinusO
         float days;
     };
     const Case cases[] = {
-        { Text({ 2026, 12, 23, 0, 0, 0 }), 36 * 3600, 1.5f },
-        { Text({ 2026, 12, 24, 11, 59, 30 }), 30, 30.0f / 86400 },
+        { SavedText({ 2026, 12, 23, 0, 0, 0 }), 36 * 3600, 1.5f },
+        { SavedText({ 2026, 12, 24, 11, 59, 30 }), 30, 30.0f / 86400 },
         { "", -1, -1 },
     };
     TimeCalculator calculator;
@@ -84,7 +84,7 @@ protected:
 
 TEST_F(CatHealthTest, TheTimeAwayBecomesWholePointsAndItsLeftoverShortensTheFirstWait)
 {
-    health->LoadAndApply(12, Text({ 2026, 12, 24, 11, 56, 55 }));
+    health->LoadAndApply(12, SavedText({ 2026, 12, 24, 11, 56, 55 }));
     EXPECT_EQ(health->HealthAmount, 15);
     EXPECT_FLOAT_EQ(health->healthCoolTime, 5);
 
@@ -101,7 +101,7 @@ TEST_F(CatHealthTest, TheTimeAwayBecomesWholePointsAndItsLeftoverShortensTheFirs
 
 TEST_F(CatHealthTest, AnHourAwayFillsUpToTheMaximumWhichIsAnnouncedEveryFrame)
 {
-    health->LoadAndApply(28, Text({ 2026, 12, 24, 11, 0, 0 }));
+    health->LoadAndApply(28, SavedText({ 2026, 12, 24, 11, 0, 0 }));
     EXPECT_EQ(health->HealthAmount, 30);
     EXPECT_FLOAT_EQ(health->healthCoolTime, 60);
 
