@@ -16,7 +16,7 @@
 namespace {
 
 constexpr Color Red { 255, 0, 0, 255 };
-constexpr Color Black { 0, 0, 0, 255 };
+constexpr Color EnoughInk { 0, 0, 0, 255 };
 
 int OwnedCount(const ItemSO* item)
 {
@@ -66,7 +66,7 @@ void CraftRequiredCell::SetAmountText()
 void CraftRequiredCell::CheckCondition()
 {
     enoughAmount = currentItemCount >= requiredAmount;
-    amountText->color = enoughAmount ? Black : Red;
+    amountText->color = enoughAmount ? EnoughInk : Red;
 }
 
 void CraftRequiredCell::UpdateRequiredView()
