@@ -144,6 +144,9 @@ ContentFile::ContentFile(const std::string& dir, const std::string& name)
             }));
     } catch (const nlohmann::json::parse_error& error) {
         throw ContentError(path + ": malformed JSON at " + PositionOf(text, error.byte > 0 ? error.byte - 1 : 0));
+    } catch (const nlohmann::json::out_of_range&) {
+        // The parser names no place for a number beyond a double's range.
+        throw ContentError(path + ": holds a number too large to read");
     }
     if (!root.is_object()) {
         throw ContentError(path + ": the file must hold one JSON object, found " + JsonKind(root));

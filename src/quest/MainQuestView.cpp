@@ -4,6 +4,8 @@
 #include "quest/MainQuestItem.h"
 #include "quest/QuestHub.h"
 
+#include <string>
+
 void MainQuestView::CreateQuest(const std::shared_ptr<PlayerQuestState>& quest)
 {
     auto* item = MakeEntry<MainQuestItem>();
@@ -17,6 +19,11 @@ void MainQuestView::CreateQuest(const std::shared_ptr<PlayerQuestState>& quest)
 void MainQuestView::AddQuests(const std::vector<std::shared_ptr<PlayerQuestState>>& quests)
 {
     for (const auto& quest : quests) {
+        // A saved quest the current set does not hold stays in the save but has nothing to show.
+        if (!quest->questSO) {
+            Log::Write("MainQuestView: quest " + std::to_string(quest->idInSet) + " has no definition, not shown");
+            continue;
+        }
         HideWaitItem();
         CreateQuest(quest);
     }

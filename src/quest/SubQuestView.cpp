@@ -2,7 +2,9 @@
 
 #include "platform/Log.h"
 #include "quest/QuestHub.h"
+
 #include "quest/SubQuestItem.h"
+#include <string>
 
 void SubQuestView::CreateQuest(const std::shared_ptr<PlayerQuestState>& quest)
 {
@@ -17,6 +19,11 @@ void SubQuestView::CreateQuest(const std::shared_ptr<PlayerQuestState>& quest)
 void SubQuestView::AddQuests(const std::vector<std::shared_ptr<PlayerQuestState>>& quests)
 {
     for (const auto& quest : quests) {
+        // A saved quest the current set does not hold stays in the save but has nothing to show.
+        if (!quest->questSO) {
+            Log::Write("SubQuestView: quest " + std::to_string(quest->idInSet) + " has no definition, not shown");
+            continue;
+        }
         HideWaitItem();
         CreateQuest(quest);
     }

@@ -105,6 +105,8 @@ const BrokenContent brokenContents[] = {
     { "MalformedJson",
         [](const ContentCopy& c) { c.Write("levels.json", "{\n  \"levels\": [\n    {\"Level\": 1,,}\n"); },
         { "levels.json: malformed JSON at line 3" } },
+    { "NumberBeyondDouble", [](const ContentCopy& c) { c.Write("dialogue.json", "{\"x\": 1e400}"); },
+        { "dialogue.json: holds a number too large to read" } },
     { "FolderInPlaceOfFile",
         [](const ContentCopy& c) {
             fs::remove(fs::path(c.Dir()) / "store.json");

@@ -182,4 +182,24 @@ TEST(QuestBoard, TitlesOfEighteenCharactersTakeTheSmallerFont)
     EXPECT_EQ(title.text, "가나다라마바사아자차카타파하가나다라");
 }
 
+// A save can hold a quest that the current set no longer defines: the board
+// leaves it out (the save keeps it) and shows the others.
+TEST(QuestBoard, ASavedQuestWithoutADefinitionIsLeftOffTheBoard)
+{
+    BoardFixture f;
+    f.Add(1, QuestType::Main, QuestBehavior::Craft, f.board, 1, 20);
+    f.Add(2, QuestType::Sub, QuestBehavior::Craft, f.wood, 2, 10);
+    f.Start();
+    auto& state = *f.questTracker->currentQuestSetState;
+    state.mainQuests.insert(state.mainQuests.begin(), std::make_shared<PlayerQuestState>(99, nullptr));
+    state.subQuests.push_back(std::make_shared<PlayerQuestState>(98, nullptr));
+    f.quests.hub->LoadQuestItem();
+    f.Frame();
+    ASSERT_FALSE(f.mains().questItems.empty());
+    EXPECT_EQ(f.mains().questItems.front()->GetQuestRef()->idInSet, 1);
+    for (QuestItem* item : f.subs().questItems)
+        EXPECT_NE(item->GetQuestRef()->questSO, nullptr);
+    EXPECT_EQ(state.mainQuests.size(), 2u) << "the save keeps it";
+}
+
 }
