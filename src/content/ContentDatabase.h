@@ -16,6 +16,7 @@
 #include "content/ItemTableSO.h"
 #include "content/LevelExpTable.h"
 #include "content/OnBoardingGuideTable.h"
+#include "content/OnBoardingSteps.h"
 #include "content/QuestSetTable.h"
 #include "content/QuestTextTable.h"
 #include "content/RecipeTableSO.h"
@@ -72,6 +73,7 @@ struct ContentDatabase {
     CatDialgoueTable catDialgoueTable;
     // onboarding.json
     OnBoardingGuideTable onBoardingGuideTable;
+    OnBoardingSteps onBoardingSteps;
     // sounds.json: the music loop and the sound effects, paths relative to the resource folder.
     std::string musicClip;
     SFXTable sfxTable;

@@ -143,6 +143,15 @@ NYANGJIP_ENUM(AudioClipEnum, NYANGJIP_AUDIO_CLIP_ENUM)
 // clang-format on
 NYANGJIP_ENUM(OnBoardType, NYANGJIP_ON_BOARD_TYPE)
 
+// Where a tutorial target stands: a button in the room or on the screen.
+// clang-format off
+#define NYANGJIP_ON_BOARD_LOCATION(X) \
+    X(NONE, 0) \
+    X(WORLD, 1) \
+    X(UI, 2)
+// clang-format on
+NYANGJIP_ENUM(OnBoardLocation, NYANGJIP_ON_BOARD_LOCATION)
+
 // clang-format off
 #define NYANGJIP_WALL_TYPE(X) \
     X(None, 0) \

@@ -179,6 +179,19 @@ std::string ContentFile::Text(std::string_view key) const
     return found->get<std::string>();
 }
 
+bool ContentFile::Flag(std::string_view key) const
+{
+    askedKeys.emplace(key);
+    const auto found = root.find(key);
+    if (found == root.end()) {
+        Fail("the file", key, "missing");
+    }
+    if (!found->is_boolean()) {
+        Fail("the file", key, "expected true or false, found " + JsonKind(*found));
+    }
+    return found->get<bool>();
+}
+
 void ContentFile::Fail(std::string_view where, std::string_view field, std::string_view problem) const
 {
     throw ContentError(

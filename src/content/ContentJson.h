@@ -26,6 +26,8 @@ public:
     const nlohmann::json& List(std::string_view key) const;
     // A required top-level text.
     std::string Text(std::string_view key) const;
+    // A required top-level true or false.
+    bool Flag(std::string_view key) const;
 
     [[noreturn]] void Fail(std::string_view where, std::string_view field, std::string_view problem) const;
     // Fails unless key is a sprite of art/manifest.json: a picture the content names but the

@@ -159,10 +159,58 @@ void LoadDialogueFamily(const std::string& dir, ContentDatabase& content)
     file.RejectUnknownKeys();
 }
 
+namespace {
+
+OnBoardTargetRow LoadOnBoardTarget(const ContentFile& file, const nlohmann::json& value, const std::string& label)
+{
+    const ContentEntry entry(file, value, label);
+    OnBoardTargetRow target { entry.String("key"), entry.Enum<OnBoardLocation>("onBoardLocation"),
+        entry.Bool("circle", false), entry.Has("offset") ? entry.Float("offset") : 0.0f };
+    if (target.onBoardLocation == OnBoardLocation::NONE)
+        entry.Fail("onBoardLocation", "a target stands in the room (WORLD) or on the screen (UI)");
+    if (target.offset < 0)
+        entry.Fail("offset", "a margin cannot be negative");
+    entry.RejectUnknownFields();
+    return target;
+}
+
+void LoadOnBoardingSteps(const ContentFile& file, OnBoardingSteps& steps)
+{
+    steps.DebugOnBoardPass = file.Flag("DebugOnBoardPass");
+    const auto& order = file.List("onboardOrder");
+    for (size_t i = 0; i < order.size(); ++i) {
+        const std::string where = "onboardOrder[" + std::to_string(i) + "]";
+        const auto type = order[i].is_string() ? EnumFromName<OnBoardType>(order[i].get<std::string>()) : std::nullopt;
+        if (!type)
+            file.Fail(where, "onboardOrder", "expected an OnBoardType name, found " + order[i].dump());
+        steps.onboardOrder.push_back(*type);
+    }
+    const auto& list = file.List("steps");
+    UniqueKeys<OnBoardType> types("steps");
+    for (size_t i = 0; i < list.size(); ++i) {
+        const ContentEntry entry(file, list[i], ContentEntry::LabelOf(list[i], "steps", i, "type"));
+        OnBoardStepRow step { entry.Enum<OnBoardType>("type"), entry.Bool("tapExercise", false), {} };
+        types.Add(entry, "type", step.type, i);
+        const auto& objects = entry.OptionalArray("objects");
+        for (size_t j = 0; j < objects.size(); ++j) {
+            step.objects.push_back(
+                LoadOnBoardTarget(file, objects[j], entry.Label() + ", objects[" + std::to_string(j) + "]"));
+        }
+        if (step.tapExercise && !step.objects.empty())
+            entry.Fail("objects", "the tap exercise points at the cat, not at buttons");
+        entry.RejectUnknownFields();
+        steps.steps.push_back(std::move(step));
+    }
+    RequireEveryMember(file, "steps", "type", types);
+}
+
+} // namespace
+
 void LoadOnBoardingFamily(const std::string& dir, ContentDatabase& content)
 {
     const ContentFile file(dir, "onboarding.json");
     const auto& list = file.List("guides");
+    LoadOnBoardingSteps(file, content.onBoardingSteps);
     file.RejectUnknownKeys();
     UniqueKeys<OnBoardType> keys("guides");
     for (size_t i = 0; i < list.size(); ++i) {
