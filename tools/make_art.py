@@ -21,6 +21,7 @@ import art_items as it  # noqa: E402
 import art_people as pe  # noqa: E402
 import art_story as st  # noqa: E402
 import art_ui as ui  # noqa: E402
+import art_tutorial as tu  # noqa: E402
 from artkit import grey_svg  # noqa: E402
 
 ART = os.path.join(os.path.dirname(HERE), "art")
@@ -214,6 +215,13 @@ BORDERS = {
     "list_row": [40, 40, 40, 40],
 }
 
+# The tutorial's focus overlay, under svg/tutorial/; the square one is sliced
+# so that its corners keep their round over any button.
+TUTORIAL = [
+    ("focus_circle", tu.focus_circle, [220, 220], None),
+    ("focus_square", tu.focus_square, [220, 220], {"border": [44, 44, 44, 44]}),
+]
+
 
 def write(rel_path, text):
     path = os.path.join(ART, rel_path)
@@ -251,6 +259,9 @@ def main():
         own(key, "story", stem, draw, size, "ui")
     for key, draw, size in UI + UI_EXTRA + UI_PEOPLE:
         own(key, "ui", key, draw, size, "ui", {"border": BORDERS[key]} if key in BORDERS else None)
+
+    for key, draw, size, extras in TUTORIAL:
+        own(key, "tutorial", key, draw, size, "ui", extras)
 
     ordered = dict(sorted(manifest.items(), key=lambda kv: kv[0].lower()))
     lines = ["  %s: %s" % (json.dumps(key), json.dumps(entry, ensure_ascii=False)) for key, entry in ordered.items()]

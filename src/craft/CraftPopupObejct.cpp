@@ -3,7 +3,9 @@
 #include "craft/CraftHub.h"
 #include "craft/CraftTabButton.h"
 #include "craft/CraftTableTabButton.h"
+#include "onboarding/OnBoardManager.h"
 #include "platform/ReferenceCheck.h"
+#include "state/GameManager.h"
 #include "ui/UIManager.h"
 
 void CraftPopupObejct::UpdateUI()
@@ -22,6 +24,11 @@ void CraftClosePopup::Close()
         hub->UpdateActivePopup();
     }
     ClosePopUp::Close();
+    if (GameManager::Instance && GameManager::Instance->OnBOardPass())
+        return;
+    if (OnBoardManager* tutorial = OnBoardManager::Instance;
+        tutorial && tutorial->IsOnboardShouldActivate(OnBoardType::QUEST))
+        tutorial->StartOnBoardButton(OnBoardType::QUEST);
 }
 
 void CraftClosePopup::RequiredReferences(ReferenceCheck& check) const

@@ -8,6 +8,27 @@ void MenuManager::SetShown(GameObject* menu, bool shown)
         menu->SetActive(shown);
 }
 
+void MenuManager::ShowQuestMenu()
+{
+    SetShown(Quest, true);
+}
+
+void MenuManager::ShowCraftMenu()
+{
+    SetShown(Craft, true);
+}
+
+void MenuManager::ShowStoreMenu()
+{
+    SetShown(Store, true);
+}
+
+void MenuManager::ShowEtc()
+{
+    for (GameObject* other : etc)
+        SetShown(other, true);
+}
+
 void MenuManager::HideAll()
 {
     for (GameObject* other : etc)
@@ -33,9 +54,16 @@ void MenuManager::ShowOnBoard3()
 
 void MenuManager::ShowALL()
 {
-    SetShown(Store, true);
-    SetShown(Quest, true);
-    SetShown(Craft, true);
-    for (GameObject* other : etc)
-        SetShown(other, true);
+    ShowStoreMenu();
+    ShowQuestMenu();
+    ShowCraftMenu();
+    ShowEtc();
+}
+
+void MenuManager::ShowMenu(OnBoardType type)
+{
+    if (type == OnBoardType::CRAFT)
+        ShowOnBoard3();
+    else if (type == OnBoardType::STORE)
+        ShowStoreMenu();
 }

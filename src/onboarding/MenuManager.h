@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/ContentEnums.h"
 #include "platform/Component.h"
 
 class GameObject;
@@ -14,10 +15,16 @@ public:
     GameObject* Quest = nullptr;
     GameObject* Craft = nullptr;
 
+    void ShowQuestMenu();
+    void ShowCraftMenu();
+    void ShowStoreMenu();
+    void ShowEtc();
     void HideAll();
     void ShowOnBoard2();
     void ShowOnBoard3();
     void ShowALL();
+    // The menu a tutorial step needs before its first button is pointed at.
+    void ShowMenu(OnBoardType type);
 
 private:
     static void SetShown(GameObject* menu, bool shown);

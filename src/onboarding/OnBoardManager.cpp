@@ -2,10 +2,16 @@
 
 #include <string>
 
+#include "content/OnBoardingGuideTable.h"
+#include "onboarding/CatOnboardDialogue.h"
 #include "onboarding/MenuManager.h"
+#include "onboarding/OnBoardObject.h"
 #include "onboarding/OnBoardSet.h"
+#include "onboarding/OnboardingFocus.h"
 #include "onboarding/ProloguePage.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "player/Player.h"
 #include "state/GameManager.h"
 
@@ -20,6 +26,15 @@ OnBoardManager::~OnBoardManager()
 {
     if (Instance == this)
         Instance = nullptr;
+}
+
+void OnBoardManager::RequiredReferences(ReferenceCheck& check) const
+{
+    check.Require("OnBoardManager.OnBoardingGuideTable", OnBoardingGuideTable);
+    check.Require("OnBoardManager.catOnboardDialogue", catOnboardDialogue);
+    check.Require("OnBoardManager.OnboardingFocus", OnboardingFocus);
+    check.Require("OnBoardManager.menuManager", menuManager);
+    check.Require("OnBoardManager.blackObject", blackObject);
 }
 
 OnBoardSet* OnBoardManager::FindSet(OnBoardType type) const
@@ -54,16 +69,17 @@ bool OnBoardManager::IsCurrentOnBoarding(OnBoardType type) const
     return type == currentOnBoard;
 }
 
-// FIXME: the cat's speech box with the stage's guide line joins the sequencer
-// with the tutorial itself; for now the stage is only marked as begun.
 void OnBoardManager::StartOnBoardButton(OnBoardType type)
 {
     currentOnBoard = type;
+    const OnBoardingTextRow* line = OnBoardingGuideTable ? OnBoardingGuideTable->Get(type) : nullptr;
+    if (!line || !catOnboardDialogue) {
+        Log::Write("OnBoardManager: no line for step " + std::string(EnumToName(type)));
+        return;
+    }
+    catOnboardDialogue->Show(line->OnBoardText, type);
 }
 
-// FIXME: the tap exercise with its hand and the cat's line join with the
-// tutorial itself; for now the step is marked as begun, and the last step
-// sets the player's third flag and shows every menu.
 void OnBoardManager::StartOnBoardClick(OnBoardType type)
 {
     StartOnBoardButton(type);
@@ -73,6 +89,86 @@ void OnBoardManager::StartOnBoardClick(OnBoardType type)
         Player::Instance->SaveOnBoard3();
     if (menuManager)
         menuManager->ShowALL();
+}
+
+void OnBoardManager::ClickFocus()
+{
+    blackObject->SetActive(true);
+    OnBoardSet* set = FindSet(currentOnBoard);
+    if (!set || !set->GetFirst()) {
+        Log::Write("OnBoardManager: the tap step has no tap button");
+        return;
+    }
+    set->ShowSelf();
+    set->ShowFirst();
+}
+
+void OnBoardManager::ButtonFocus(OnBoardType type)
+{
+    menuManager->ShowMenu(type);
+    blackObject->SetActive(true);
+    currentSet = FindSet(type);
+    if (!currentSet || !currentSet->GetFirst()) {
+        Log::Write("OnBoardManager: step " + std::string(EnumToName(type)) + " has nothing to point at");
+        return;
+    }
+    Highlight(currentSet->GetFirst());
+}
+
+void OnBoardManager::Highlight(OnBoardObject* target)
+{
+    if (target->onBoardLocation == OnBoardLocation::WORLD)
+        OnboardingFocus->FocusWorldButton(target);
+    else
+        OnboardingFocus->FocusButton(target);
+}
+
+void OnBoardManager::CheckComplete()
+{
+    if (!currentSet || currentSet->onBoardObjects.empty())
+        return;
+    currentSet->onBoardObjects.pop_front();
+    if (currentSet->onBoardObjects.empty())
+        CompleteOnBoard(currentOnBoard);
+}
+
+void OnBoardManager::ActivateNextOnBoard()
+{
+    if (!currentSet)
+        return;
+    if (OnBoardObject* next = currentSet->GetFirst()) {
+        Highlight(next);
+        return;
+    }
+    // The overlay holder has nothing left to show until the next step.
+    currentSet = nullptr;
+    CleanOnBoard();
+}
+
+void OnBoardManager::CompleteOnBoard(OnBoardType type)
+{
+    if (OnBoardSet* set = FindSet(type))
+        set->Clear();
+    ++currentIdx;
+    SkipClearedSteps();
+}
+
+void OnBoardManager::CleanOnBoard()
+{
+    blackObject->SetActive(false);
+}
+
+// A step that a save marks cleared is never begun again, so the position
+// must not wait on it: a player who quit after the tap step would otherwise
+// find every later step out of order, with the menus hidden, until a restart.
+void OnBoardManager::SkipClearedSteps()
+{
+    while (currentIdx < static_cast<int32_t>(onboardOrder.size())) {
+        const OnBoardSet* set = FindSet(onboardOrder[currentIdx]);
+        if (!set || !set->cleared)
+            return;
+        ++currentIdx;
+    }
 }
 
 std::vector<OnBoardingState> OnBoardManager::Capture() const
@@ -115,8 +211,8 @@ void OnBoardManager::LoadAndApply(const std::vector<OnBoardingState>& states)
 // tutorial order.
 void OnBoardManager::ResumeOnboard(OnboardResume resume)
 {
-    if (!menuManager || !prologuePage) {
-        Log::Write("OnBoardManager: menu or prologue missing, nothing shown");
+    if (!menuManager) {
+        Log::Write("OnBoardManager: no menu to show");
         return;
     }
     switch (resume) {
@@ -125,6 +221,11 @@ void OnBoardManager::ResumeOnboard(OnboardResume resume)
         break;
     case OnboardResume::Prologue:
         menuManager->HideAll();
+        SkipClearedSteps();
+        if (!prologuePage) {
+            Log::Write("OnBoardManager: no prologue to show");
+            break;
+        }
         prologuePage->ShowPrologue();
         break;
     case OnboardResume::FixFurniture:

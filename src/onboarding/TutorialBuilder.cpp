@@ -1,13 +1,177 @@
 #include "onboarding/TutorialBuilder.h"
 
+#include "content/ContentDatabase.h"
+#include "content/ContentError.h"
+#include "onboarding/CatOnboardDialogue.h"
 #include "onboarding/MenuManager.h"
+#include "onboarding/OnBoardButton.h"
+#include "onboarding/OnBoardClick.h"
 #include "onboarding/OnBoardManager.h"
 #include "onboarding/OnBoardSet.h"
+#include "onboarding/OnboardingFocus.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/anim/AnimationPlayer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "state/GameManager.h"
+#include "ui/audio/PopUpSound.h"
+#include "ui/views/ViewParts.h"
 
 #include <string>
+
+namespace {
+
+using namespace ViewParts;
+
+constexpr Color Clear { 0, 0, 0, 0 };
+// Behind the speech box the house dims a little, so the line reads first.
+constexpr Color SpeechDim { 30, 20, 16, 70 };
+
+// A picture that catches presses without drawing anything.
+Image* TouchArea(GameObject& object)
+{
+    auto* image = object.AddComponent<Image>();
+    image->color = Clear;
+    return image;
+}
+
+// A button as large as the screen must not shrink or darken the screen while pressed.
+Button* WholeScreenButton(GameObject& object)
+{
+    auto* button = object.AddComponent<Button>();
+    button->pressedScale = 1;
+    button->pressedTint = { 255, 255, 255, 255 };
+    return button;
+}
+
+// A slow nod that keeps repeating: the hint that something waits for a tap.
+AnimationClip NodClip(const std::string& name, float peak)
+{
+    AnimationClip clip = PopClip(name, 0.9f, peak);
+    clip.loop = true;
+    return clip;
+}
+
+GameObject* PointingHand(GameObject& parent, const std::string& name, Vector2 position)
+{
+    GameObject* hand = ViewParts::Rect(parent, name, position, { 120, 150 });
+    // The fingertip is the hand's top-left corner.
+    RectOf(*hand).pivot = { 0.2f, 0.95f };
+    GameObject* picture = Fill(*hand, "Picture");
+    Picture(*picture, "hand_pointer");
+    auto* nod = picture->AddComponent<AnimationPlayer>();
+    nod->clips.push_back(NodClip("Tap", 0.86f));
+    return hand;
+}
+
+CatOnboardDialogue* BuildSpeechBox(GameObject& layer)
+{
+    GameObject* root = Fill(layer, "CatOnboardDialogue");
+    root->AddComponent<Image>()->color = SpeechDim;
+    auto* dialogue = root->AddComponent<CatOnboardDialogue>();
+    dialogue->button = WholeScreenButton(*root);
+    root->AddComponent<PopUpSound>();
+
+    // Below the hud and above the cat, who sits low in the room.
+    GameObject* box = ViewParts::Rect(*root, "Box", { 40, 215 }, { 1500, 300 });
+    Picture(*box, "popup_panel")->type = ImageType::Sliced;
+    auto* appear = box->AddComponent<AnimationPlayer>();
+    appear->clips.push_back(AppearClip("Appear", 0.25f));
+
+    GameObject* portrait = ViewParts::Rect(*box, "Portrait", { -660, 10 }, { 300, 257 });
+    Picture(*portrait, "Cat")->preserveAspect = true;
+    GameObject* name = ViewParts::Rect(*box, "Name", { -370, 140 }, { 260, 70 });
+    Picture(*name, "title_ribbon")->type = ImageType::Sliced;
+    GameObject* nameText = Fill(*name, "Text");
+    RectOf(*nameText).anchoredPosition = { 0, 4 };
+    Title(*nameText, "고양이", 34, RibbonOutline);
+
+    GameObject* script = ViewParts::Rect(*box, "Script", { 130, 0 }, { 1080, 180 });
+    dialogue->scriptText = Label(*script, "", 42, FontStyle::Bold);
+    dialogue->scriptText->alignment = TextAnchor::MiddleLeft;
+
+    GameObject* hint = ViewParts::Rect(*box, "Hint", { 560, -190 }, { 340, 50 });
+    Text* hintText = Title(*hint, "톡 눌러서 계속 ▶", 32, RibbonOutline);
+    hintText->alignment = TextAnchor::MiddleRight;
+    hint->AddComponent<AnimationPlayer>()->clips.push_back(NodClip("Nod", 1.08f));
+    root->SetActive(false);
+    return dialogue;
+}
+
+OnboardingFocus* BuildFocus(GameObject& layer)
+{
+    GameObject* root = Fill(layer, "Focus");
+    auto* focus = root->AddComponent<OnboardingFocus>();
+    focus->BlackBackGround = Fill(*root, "Dim");
+    for (const char* side : { "Top", "Bottom", "Left", "Right" }) {
+        // The dim takes the presses that miss the hole.
+        ViewParts::Rect(*focus->BlackBackGround, side, {}, {})->AddComponent<Image>()->color = Dim;
+    }
+    focus->Mask = ViewParts::Rect(*root, "Mask", {}, { 220, 220 });
+    focus->CirlcMask = Fill(*focus->Mask, "Circle");
+    Picture(*focus->CirlcMask, "focus_circle");
+    focus->RectMask = Fill(*focus->Mask, "Square");
+    Picture(*focus->RectMask, "focus_square")->type = ImageType::Sliced;
+    GameObject* hand = PointingHand(*focus->Mask, "Hand", {});
+    RectOf(*hand).SetAnchors({ 0.78f, 0.22f }, { 0.78f, 0.22f });
+    GameObject* button = ViewParts::Rect(*root, "FocusButton", {}, { 220, 220 });
+    TouchArea(*button);
+    focus->buttonOnBoarding = button->AddComponent<Button>();
+    focus->Clear();
+    return focus;
+}
+
+OnBoardClick* BuildTapExercise(GameObject& layer, Cat& cat)
+{
+    GameObject* root = Fill(layer, "TapExercise");
+    TouchArea(*root);
+    auto* click = root->AddComponent<OnBoardClick>();
+    click->button = WholeScreenButton(*root);
+    click->cat = &cat;
+    click->HandObject = PointingHand(*root, "Hand", {});
+    root->SetActive(false);
+    return click;
+}
+
+UIObjectKey TargetKey(const OnBoardStepRow& step, const OnBoardTargetRow& row)
+{
+    const auto key = EnumFromName<UIObjectKey>(row.key);
+    if (!key || *key == UIObjectKey::None) {
+        throw ContentError("content/onboarding.json: step \"" + std::string(EnumToName(step.type))
+            + "\", field \"key\": unknown UIObjectKey name \"" + row.key + "\"");
+    }
+    return *key;
+}
+
+void FillSet(OnBoardSet& set, const OnBoardStepRow& step)
+{
+    int number = 0;
+    for (const OnBoardTargetRow& row : step.objects) {
+        GameObject* object = set.gameObject->CreateChild("Target" + std::to_string(++number));
+        OnBoardObject* target = row.onBoardLocation == OnBoardLocation::WORLD
+            ? static_cast<OnBoardObject*>(object->AddComponent<OnBoardButton>())
+            : object->AddComponent<OnBoardObject>();
+        target->key = TargetKey(step, row);
+        target->onBoardLocation = row.onBoardLocation;
+        target->circle = row.circle;
+        target->offset = row.offset;
+        set.onBoardObjects.push_back(target);
+    }
+}
+
+OnBoardSet* SetOf(const OnBoardManager& manager, OnBoardType type)
+{
+    for (const OnBoardinfo& info : manager.onBoardInfo) {
+        if (info.type == type)
+            return info.onBoardset;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 Tutorial BuildTutorial(Scene& scene, GameManager& gameManager)
 {
@@ -24,6 +188,31 @@ Tutorial BuildTutorial(Scene& scene, GameManager& gameManager)
     }
     gameManager.onBoardManager = tutorial.onBoardManager;
     return tutorial;
+}
+
+void BuildTutorialScreens(Tutorial& tutorial, GameObject& screens, const ContentDatabase& content, Cat& cat)
+{
+    OnBoardManager& manager = *tutorial.onBoardManager;
+    const OnBoardingSteps& steps = content.onBoardingSteps;
+    manager.OnBoardingGuideTable = &content.onBoardingGuideTable;
+    manager.onboardOrder = steps.onboardOrder;
+
+    GameObject* layer = Fill(screens, "Tutorial");
+    manager.blackObject = Fill(*layer, "Black");
+    OnBoardClick* tapExercise = BuildTapExercise(*manager.blackObject, cat);
+    manager.OnboardingFocus = BuildFocus(*manager.blackObject);
+    manager.blackObject->SetActive(false);
+    manager.catOnboardDialogue = BuildSpeechBox(*layer);
+
+    for (const OnBoardStepRow& step : steps.steps) {
+        OnBoardSet* set = SetOf(manager, step.type);
+        if (!set)
+            continue;
+        if (step.tapExercise)
+            set->onBoardObjects.push_back(tapExercise);
+        else
+            FillSet(*set, step);
+    }
 }
 
 void ConnectMenuButtons(MenuManager& menu, GameObject* craftButton, GameObject* settingsButton)

@@ -1,11 +1,13 @@
 #pragma once
 
+class Cat;
 class GameManager;
 class GameObject;
 class MenuManager;
 class OnBoardManager;
 class ProloguePage;
 class Scene;
+struct ContentDatabase;
 
 // The tutorial on an object "OnBoarding" of its own: its manager with one
 // stage object per tutorial step (in the order the save file lists them), the
@@ -17,6 +19,13 @@ struct Tutorial {
     ProloguePage* prologuePage = nullptr;
 };
 Tutorial BuildTutorial(Scene& scene, GameManager& gameManager);
+
+// What the tutorial shows over everything else on screens: the cat's speech
+// box, the darkened focus over the next button and the tap exercise on the
+// cat, with the steps' order and targets from onboarding.json. Call inside
+// the scene's assembly, after every screen whose buttons it points at.
+// Throws ContentError for a target key the UI does not know.
+void BuildTutorialScreens(Tutorial& tutorial, GameObject& screens, const ContentDatabase& content, Cat& cat);
 
 // The menu buttons the tutorial reveals: the craft button at its step, the
 // settings button with the other menus.

@@ -2,7 +2,8 @@
 
 #include "content/ContentEnums.h"
 
-// The tutorial steps as the coin counter begins one. The tutorial sequencer
+// The tutorial steps as gameplay begins them (the coin counter, cleaning,
+// repair, the quest board). The tutorial sequencer
 // stands above the player and implements this; the counter's builder is given it.
 class OnboardSteps {
 public:
@@ -10,4 +11,5 @@ public:
     virtual bool IsOnboardShouldActivate(OnBoardType type) const = 0;
     virtual bool IsCurrentOnBoarding(OnBoardType type) const = 0;
     virtual void StartOnBoardButton(OnBoardType type) = 0;
+    virtual void StartOnBoardClick(OnBoardType type) = 0;
 };

@@ -16,10 +16,7 @@ void CloseQuestPopup::Close()
         return;
     if (!onBoardManager || !onBoardManager->IsOnboardShouldActivate(OnBoardType::OnBoardEnd))
         return;
-    // FIXME: the last step begins with the cat's line as a click step, which
-    // also marks the tutorial done and shows every menu; the sequencer offers
-    // only the button start so far.
-    onBoardManager->StartOnBoardButton(OnBoardType::OnBoardEnd);
+    onBoardManager->StartOnBoardClick(OnBoardType::OnBoardEnd);
 }
 
 void CloseQuestPopup::RequiredReferences(ReferenceCheck& check) const

@@ -48,7 +48,7 @@ protected:
         host = std::make_unique<GameHost>(options);
         std::string error;
         ASSERT_TRUE(host->Open(error)) << error;
-        host->RegisterScene(GameSceneAssembly::Name, GameSceneAssembly::Build);
+        host->RegisterScene(GameSceneAssembly::Name, GameSceneAssembly::BuildPassingTutorial);
         ASSERT_TRUE(host->LoadScene(GameSceneAssembly::Name));
         driver = std::make_unique<Driver>(*host);
         if (const char* folder = std::getenv("NYANGJIP_HOUSE_SHOTS"))

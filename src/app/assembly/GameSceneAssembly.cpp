@@ -50,11 +50,6 @@
 
 namespace {
 
-// The tutorial and the prologue are not part of the game yet, so the scene
-// passes every tutorial stage, as the designers' test switch does; the menu
-// shows in full from the start.
-constexpr TutorialStages SceneTutorial = TutorialStages::Pass;
-
 // What the builders hand each other, in the order they run.
 struct GameParts {
     GameObject* managers = nullptr;
@@ -74,10 +69,10 @@ struct GameParts {
     HouseResidents residents;
 };
 
-void BuildManagers(GameParts& parts, Scene& scene, const ContentDatabase& content)
+void BuildManagers(GameParts& parts, Scene& scene, const ContentDatabase& content, TutorialStages tutorial)
 {
     parts.managers = scene.CreateObject("Managers");
-    parts.gameManager = BuildGameManager(*parts.managers, content.levelExpTable, SceneTutorial);
+    parts.gameManager = BuildGameManager(*parts.managers, content.levelExpTable, tutorial);
     BuildItemLibrary(*parts.managers, content);
     parts.ui = parts.managers->AddComponent<UIManager>();
     parts.stage = parts.managers->AddComponent<StageManager>();
@@ -138,7 +133,8 @@ void BuildScreens(GameParts& parts, Scene& scene, const GameContent& game)
     BuildHouseScreens(popups, ui, game.house, { noCoin->gameObject, craft.infoPopup->gameObject, store.popup });
     BuildRoomUnlocking(parts.house, game.house, hud, popups, ui, content.unLockRoomRewardTable,
         *parts.player.rewardAcceter, *parts.stage);
-    // In front of everything: the story pages cover the hud and the popups.
+    // In front of everything it points at; the story pages cover it in turn.
+    BuildTutorialScreens(parts.tutorial, *parts.canvas.screens, content, *parts.residents.cat.cat);
     BuildStoryScreens(*parts.canvas.screens, hud, content, parts.tutorial, *parts.gameManager);
     parts.managers->AddComponent<BackKeyCloser>()->layers = { &popups, editModeUi.editModeUIGroup };
 }
@@ -197,14 +193,19 @@ void RegisterHooks(GameHost& host, Scene& scene)
 
 }
 
-void GameSceneAssembly::Build(Scene& scene, GameHost& host)
+namespace {
+
+enum class TutorialSwitch { AsContent, Pass };
+
+void Assemble(Scene& scene, GameHost& host, TutorialSwitch tutorialSwitch)
 {
     auto* game = scene.CreateObject("Content")->AddComponent<GameContent>();
     game->Load(ResourceRoot::Path(), Application::DataFilePath("cache"));
+    const bool pass = tutorialSwitch == TutorialSwitch::Pass || game->content.onBoardingSteps.DebugOnBoardPass;
 
     GameParts parts;
     scene.BeginAssembly();
-    BuildManagers(parts, scene, game->content);
+    BuildManagers(parts, scene, game->content, pass ? TutorialStages::Pass : TutorialStages::Play);
     parts.services = BuildServices(scene, game->services);
     parts.canvas = BuildScreenCanvas(scene);
     BuildWorld(parts, scene, *game);
@@ -217,4 +218,16 @@ void GameSceneAssembly::Build(Scene& scene, GameHost& host)
     ConnectSaveCycle(parts);
     scene.EndAssembly();
     RegisterHooks(host, scene);
+}
+
+} // namespace
+
+void GameSceneAssembly::Build(Scene& scene, GameHost& host)
+{
+    Assemble(scene, host, TutorialSwitch::AsContent);
+}
+
+void GameSceneAssembly::BuildPassingTutorial(Scene& scene, GameHost& host)
+{
+    Assemble(scene, host, TutorialSwitch::Pass);
 }

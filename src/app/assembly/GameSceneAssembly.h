@@ -11,4 +11,7 @@ public:
     static constexpr const char* Name = "Game";
     // Throws ContentError when the content cannot be used.
     static void Build(Scene& scene, GameHost& host);
+    // The same scene with the tutorial skipped whatever the content says, for
+    // tools and tests that play the house with every menu shown.
+    static void BuildPassingTutorial(Scene& scene, GameHost& host);
 };

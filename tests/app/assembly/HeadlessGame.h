@@ -40,7 +40,8 @@ protected:
         host = std::make_unique<GameHost>(options);
         std::string error;
         ASSERT_TRUE(host->Open(error)) << error;
-        host->RegisterScene(GameSceneAssembly::Name, GameSceneAssembly::Build);
+        host->RegisterScene(GameSceneAssembly::Name,
+            tutorial == Tutorial::Played ? GameSceneAssembly::Build : GameSceneAssembly::BuildPassingTutorial);
         ASSERT_TRUE(host->LoadScene(GameSceneAssembly::Name));
         driver = std::make_unique<Driver>(*host);
     }
@@ -60,6 +61,11 @@ protected:
         EXPECT_TRUE(text.has_value());
         return nlohmann::ordered_json::parse(text.value_or("{}"));
     }
+
+    // Tests of the house play it as a player past the tutorial; the tutorial's
+    // own tests play it as the content has it.
+    enum class Tutorial { Passed, Played };
+    Tutorial tutorial = Tutorial::Passed;
 
     TempFolder data { "game" };
     const std::filesystem::path& dataDir = data.Path();
