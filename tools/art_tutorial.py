@@ -28,3 +28,25 @@ def focus_square():
     d.rect(8, 8, 184, 184, "none", rx=28, stroke=EDGE, sw=7)
     d.rect(14, 14, 172, 172, "none", rx=23, stroke=RING, sw=3, extra='stroke-dasharray="10 9"')
     return d
+
+
+def _turned(transform):
+    """The house's pointing hand turned so that it can point from any side of
+    a hole without leaving the screen."""
+    import art_ui as ui
+
+    d = ui.hand_pointer()
+    d.body = ['<g transform="%s">' % transform] + d.body + ["</g>"]
+    return d
+
+
+def hand_up_left():
+    return _turned("translate(120 0) scale(-1 1)")
+
+
+def hand_down_left():
+    return _turned("rotate(180 60 75)")
+
+
+def hand_down_right():
+    return _turned("translate(0 150) scale(1 -1)")

@@ -220,6 +220,9 @@ BORDERS = {
 TUTORIAL = [
     ("focus_circle", tu.focus_circle, [220, 220], None),
     ("focus_square", tu.focus_square, [220, 220], {"border": [44, 44, 44, 44]}),
+    ("hand_up_left", tu.hand_up_left, [120, 150], None),
+    ("hand_down_left", tu.hand_down_left, [120, 150], None),
+    ("hand_down_right", tu.hand_down_right, [120, 150], None),
 ]
 
 

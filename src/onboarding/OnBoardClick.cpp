@@ -2,6 +2,7 @@
 
 #include "cat/Cat.h"
 #include "onboarding/OnBoardManager.h"
+#include "onboarding/PointingHand.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ReferenceCheck.h"
@@ -11,8 +12,9 @@
 
 namespace {
 
-// The hand's fingertip rests a little above the cat's middle.
-constexpr float CatMiddleHeight = 0.3f;
+// The fingertip touches the cat's head, beside its ear, so that the hand
+// hides neither its face nor its gauge.
+constexpr Vector3 CatHead { 0.18f, 0.5f, 0 };
 
 }
 
@@ -64,11 +66,11 @@ void OnBoardClick::OnPress()
 void OnBoardClick::PlaceHand()
 {
     Camera* camera = Camera::main();
-    auto* hand = HandObject ? HandObject->GetComponent<RectTransform>() : nullptr;
+    auto* hand = HandObject ? HandObject->GetComponent<PointingHand>() : nullptr;
     auto* parent = hand && HandObject->Parent() ? HandObject->Parent()->GetComponent<RectTransform>() : nullptr;
     if (!camera || !parent)
         return;
-    const Vector3 world = cat->gameObject->Position() + Vector3 { 0, CatMiddleHeight, 0 };
+    const Vector3 world = cat->gameObject->Position() + CatHead;
     const Vector3 screen = camera->WorldToScreenPoint(world);
-    hand->anchoredPosition = parent->ScreenPointToLocalPoint({ screen.x, screen.y });
+    hand->Aim(parent->ScreenPointToLocalPoint({ screen.x, screen.y }), parent->Size());
 }

@@ -5,6 +5,7 @@
 
 #include "onboarding/OnBoardManager.h"
 #include "onboarding/OnBoardObject.h"
+#include "onboarding/PointingHand.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ReferenceCheck.h"
@@ -42,6 +43,7 @@ void OnboardingFocus::RequiredReferences(ReferenceCheck& check) const
     check.Require("OnboardingFocus.RectMask", RectMask);
     check.Require("OnboardingFocus.Mask", Mask);
     check.Require("OnboardingFocus.buttonOnBoarding", buttonOnBoarding);
+    check.Require("OnboardingFocus.hand", hand);
 }
 
 void OnboardingFocus::FocusWorldButton(OnBoardObject* focused)
@@ -69,6 +71,7 @@ void OnboardingFocus::ShowOverlay(bool shown)
 {
     BlackBackGround->SetActive(shown);
     Mask->SetActive(shown);
+    hand->gameObject->SetActive(shown);
     buttonOnBoarding->gameObject->SetActive(shown);
     CirlcMask->SetActive(shown && target->circle);
     RectMask->SetActive(shown && !target->circle);
@@ -109,6 +112,9 @@ void OnboardingFocus::SetRect(Vector2 center, Vector2 size)
     Place(*RectOfObject(Mask), hole);
     Place(*RectOfObject(buttonOnBoarding->gameObject), hole);
     LayDim(hole);
+    const bool standsLow = center.y < -own.Size().y / 6;
+    hand->Aim({ center.x + (center.x > 0 ? -0.2f : 0.2f) * size.x, center.y + (standsLow ? 0.3f : -0.3f) * size.y },
+        own.Size());
 }
 
 Rect OnboardingFocus::PixelRect(float left, float top, float right, float bottom)
@@ -185,6 +191,7 @@ void OnboardingFocus::Clear()
     BlackBackGround->SetActive(false);
     buttonOnBoarding->gameObject->SetActive(false);
     Mask->SetActive(false);
+    hand->gameObject->SetActive(false);
     CirlcMask->SetActive(false);
     RectMask->SetActive(false);
 }

@@ -10,6 +10,7 @@
 class Button;
 class GameObject;
 class OnBoardObject;
+class PointingHand;
 class RectTransform;
 
 // The darkened screen with a hole over the button to press next. A press in
@@ -27,6 +28,8 @@ public:
     // The target's real button, pressed on the player's behalf.
     Button* RealButton = nullptr;
     UIObjectKey currentKey = UIObjectKey::None;
+    // Points at the hole from the side facing the middle of the screen.
+    PointingHand* hand = nullptr;
 
     void Awake() override;
     void LateUpdate() override;

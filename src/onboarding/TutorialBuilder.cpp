@@ -9,6 +9,7 @@
 #include "onboarding/OnBoardManager.h"
 #include "onboarding/OnBoardSet.h"
 #include "onboarding/OnboardingFocus.h"
+#include "onboarding/PointingHand.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/anim/AnimationPlayer.h"
@@ -55,16 +56,15 @@ AnimationClip NodClip(const std::string& name, float peak)
     return clip;
 }
 
-GameObject* PointingHand(GameObject& parent, const std::string& name, Vector2 position)
+::PointingHand* BuildHand(GameObject& parent)
 {
-    GameObject* hand = ViewParts::Rect(parent, name, position, { 120, 150 });
-    // The fingertip is the hand's top-left corner.
-    RectOf(*hand).pivot = { 0.2f, 0.95f };
+    GameObject* hand = ViewParts::Rect(parent, "Hand", {}, { 120, 150 });
+    auto* pointing = hand->AddComponent<::PointingHand>();
     GameObject* picture = Fill(*hand, "Picture");
-    Picture(*picture, "hand_pointer");
+    pointing->picture = Picture(*picture, "hand_pointer");
     auto* nod = picture->AddComponent<AnimationPlayer>();
     nod->clips.push_back(NodClip("Tap", 0.86f));
-    return hand;
+    return pointing;
 }
 
 CatOnboardDialogue* BuildSpeechBox(GameObject& layer)
@@ -76,26 +76,25 @@ CatOnboardDialogue* BuildSpeechBox(GameObject& layer)
     root->AddComponent<PopUpSound>();
 
     // Below the hud and above the cat, who sits low in the room.
-    GameObject* box = ViewParts::Rect(*root, "Box", { 40, 215 }, { 1500, 300 });
+    GameObject* box = ViewParts::Rect(*root, "Box", { 0, 215 }, { 1400, 300 });
     Picture(*box, "popup_panel")->type = ImageType::Sliced;
     auto* appear = box->AddComponent<AnimationPlayer>();
     appear->clips.push_back(AppearClip("Appear", 0.25f));
 
-    GameObject* portrait = ViewParts::Rect(*box, "Portrait", { -660, 10 }, { 300, 257 });
+    GameObject* portrait = ViewParts::Rect(*box, "Portrait", { -610, 10 }, { 300, 257 });
     Picture(*portrait, "Cat")->preserveAspect = true;
-    GameObject* name = ViewParts::Rect(*box, "Name", { -370, 140 }, { 260, 70 });
+    GameObject* name = ViewParts::Rect(*box, "Name", { -330, 140 }, { 260, 70 });
     Picture(*name, "title_ribbon")->type = ImageType::Sliced;
     GameObject* nameText = Fill(*name, "Text");
     RectOf(*nameText).anchoredPosition = { 0, 4 };
     Title(*nameText, "고양이", 34, RibbonOutline);
 
-    GameObject* script = ViewParts::Rect(*box, "Script", { 130, 0 }, { 1080, 180 });
+    GameObject* script = ViewParts::Rect(*box, "Script", { 140, 0 }, { 1000, 180 });
     dialogue->scriptText = Label(*script, "", 42, FontStyle::Bold);
     dialogue->scriptText->alignment = TextAnchor::MiddleLeft;
 
-    GameObject* hint = ViewParts::Rect(*box, "Hint", { 560, -190 }, { 340, 50 });
-    Text* hintText = Title(*hint, "톡 눌러서 계속 ▶", 32, RibbonOutline);
-    hintText->alignment = TextAnchor::MiddleRight;
+    GameObject* hint = ViewParts::Rect(*box, "Hint", { 140, -190 }, { 340, 50 });
+    Title(*hint, "톡 눌러서 계속 ▶", 32, RibbonOutline);
     hint->AddComponent<AnimationPlayer>()->clips.push_back(NodClip("Nod", 1.08f));
     root->SetActive(false);
     return dialogue;
@@ -115,8 +114,7 @@ OnboardingFocus* BuildFocus(GameObject& layer)
     Picture(*focus->CirlcMask, "focus_circle");
     focus->RectMask = Fill(*focus->Mask, "Square");
     Picture(*focus->RectMask, "focus_square")->type = ImageType::Sliced;
-    GameObject* hand = PointingHand(*focus->Mask, "Hand", {});
-    RectOf(*hand).SetAnchors({ 0.78f, 0.22f }, { 0.78f, 0.22f });
+    focus->hand = BuildHand(*root);
     GameObject* button = ViewParts::Rect(*root, "FocusButton", {}, { 220, 220 });
     TouchArea(*button);
     focus->buttonOnBoarding = button->AddComponent<Button>();
@@ -131,7 +129,7 @@ OnBoardClick* BuildTapExercise(GameObject& layer, Cat& cat)
     auto* click = root->AddComponent<OnBoardClick>();
     click->button = WholeScreenButton(*root);
     click->cat = &cat;
-    click->HandObject = PointingHand(*root, "Hand", {});
+    click->HandObject = BuildHand(*root)->gameObject;
     root->SetActive(false);
     return click;
 }
