@@ -5,6 +5,7 @@
 #include "app/assembly/GameContent.h"
 #include "app/save/DataManager.h"
 #include "buff/ADManager.h"
+#include "buff/ADMenuButton.h"
 #include "buff/BuffBuilder.h"
 #include "buff/ServicesBuilder.h"
 #include "camera/CameraRig.h"
@@ -118,7 +119,10 @@ void BuildScreens(GameParts& parts, Scene& scene, const GameContent& game)
     StoreScreens store = BuildStoreScreens(hud, popups, *parts.store, content.storeRows);
     craft.infoPopup->storeGuide = store.guide;
     ConnectStoreButton(*parts.tutorial.menuManager, store.menuButton->gameObject);
-    BuildBuffScreens(hud, popups, *parts.ads, *parts.services.rewardedAd);
+    BuffScreens buff = BuildBuffScreens(hud, popups, *parts.ads, *parts.services.rewardedAd);
+    // Automatic taps would play the tutorial's tap exercise for the player:
+    // the buff's button waits with the rest of the menu.
+    ConnectOtherMenuButton(*parts.tutorial.menuManager, buff.menuButton->gameObject);
     BuildQuestAlarm(popups, ui);
     BuildCatClickPanel(popups, *parts.residents.cat.catCliickTracker);
     UI_NoCoinPopup* noCoin = BuildNoCoinPopup(popups, ui);
