@@ -119,8 +119,10 @@ protected:
             if (!ListedKey(key).is_null())
                 shown.push_back(key);
         }
-        if (Shown("SettingsButton"))
-            shown.push_back("settings");
+        for (const char* other : { "SettingsButton", "InventoryButton", "ADMenuButton", "EditModeButton" }) {
+            if (Shown(other))
+                shown.push_back(other);
+        }
         return shown;
     }
 
@@ -237,7 +239,9 @@ TEST_F(TutorialPlayTest, EveryStepByTapsAloneRevealsTheMenuStepByStepAndEndsWith
     PressFocused("QUEST_CLOSE_BUTTON", 1.5f);
 
     EXPECT_NE(SpokenLine().find("혼자서도"), std::string::npos) << SpokenLine();
-    EXPECT_EQ(Menus(), (std::vector<std::string> { "STORE_BUTTON", "CRAFT_BUTTON", "QUEST_BUTTON", "settings" }));
+    EXPECT_EQ(Menus(),
+        (std::vector<std::string> { "STORE_BUTTON", "CRAFT_BUTTON", "QUEST_BUTTON", "SettingsButton", "InventoryButton",
+            "ADMenuButton", "EditModeButton" }));
     Tap("name", "CatOnboardDialogue", 1);
     EXPECT_FALSE(Shown("CatOnboardDialogue"));
     EXPECT_FALSE(Shown("Focus/FocusButton")) << "the last line only closes";

@@ -18,6 +18,7 @@
 #include "debug/DebugBuilder.h"
 #include "editmode/EditModeOnOffManager.h"
 #include "editmode/EditModeViews.h"
+#include "editmode/UI_EditModeMenuButton.h"
 #include "house/HouseBuilder.h"
 #include "house/StageManager.h"
 #include "onboarding/OnBoardManager.h"
@@ -129,6 +130,8 @@ void BuildScreens(GameParts& parts, Scene& scene, const GameContent& game)
     BuildEditModeWorld(*parts.house.world, *parts.editMode.manager);
     EditModeUi editModeUi = BuildEditModeUi(*parts.canvas.screens, hud, &hud, *parts.editMode.manager,
         *parts.player.player);
+    // Rearranging the room waits until the tutorial has shown the house.
+    ConnectOtherMenuButton(*parts.tutorial.menuManager, editModeUi.menuButton->gameObject);
     RewardIconMaker* rewardIcons = BuildRewardIcons(*parts.canvas.screens, ui);
     QuestScreens quest = BuildQuestScreens(hud, popups, *parts.player.player->playerQuestTracker, rewardIcons,
         parts.tutorial.onBoardManager);
