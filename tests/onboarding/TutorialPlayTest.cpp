@@ -98,6 +98,7 @@ protected:
         EXPECT_LE(holeX, rect[0].get<float>() + rect[2].get<float>()) << key;
         EXPECT_GE(holeY, rect[1].get<float>()) << key;
         EXPECT_LE(holeY, rect[1].get<float>() + rect[3].get<float>()) << key;
+        EXPECT_EQ(Tutorial()["focus"], key);
         Tap("name", "FocusButton", thenSeconds);
     }
 

@@ -22,6 +22,7 @@
 #include "house/HouseBuilder.h"
 #include "house/StageManager.h"
 #include "onboarding/OnBoardManager.h"
+#include "onboarding/OnboardingFocus.h"
 #include "onboarding/StoryBuilder.h"
 #include "onboarding/TutorialBuilder.h"
 #include "platform/Application.h"
@@ -176,8 +177,11 @@ void RegisterHooks(GameHost& host, Scene& scene)
             state["save"] = nlohmann::ordered_json::parse(data->GatheredText());
         AddOpenPopups(scene, state);
         if (auto* onboarding = OnBoardManager::Instance) {
+            const OnboardingFocus* focus = onboarding->OnboardingFocus;
+            const bool focused = focus && focus->Mask->ActiveInHierarchy();
             state["tutorial"] = { { "currentIdx", onboarding->currentIdx },
-                { "currentOnBoard", static_cast<int>(onboarding->currentOnBoard) } };
+                { "currentOnBoard", static_cast<int>(onboarding->currentOnBoard) },
+                { "focus", focused ? UIObjectKeyName(focus->currentKey) : "" } };
         }
         auto* editMode = EditModeOnOffManager::Instance;
         state["editMode"] = editMode && editMode->isEditMode;
