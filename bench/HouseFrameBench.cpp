@@ -159,7 +159,8 @@ void RunHouseFrames(benchmark::State& state, FrameSetUp setUp)
         state.SkipWithError(("cannot start the game host: " + error).c_str());
         return;
     }
-    host.RegisterScene(GameSceneAssembly::Name, GameSceneAssembly::Build);
+    // The house as a player who has finished the tutorial sees it.
+    host.RegisterScene(GameSceneAssembly::Name, GameSceneAssembly::BuildPassingTutorial);
     host.LoadScene(GameSceneAssembly::Name);
     Scene* scene = host.CurrentScene();
     Camera* camera = scene ? scene->Root().GetComponentInChildren<Camera>() : nullptr;
