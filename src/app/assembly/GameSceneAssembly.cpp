@@ -12,6 +12,8 @@
 #include "cat/Cat.h"
 #include "cat/CatBuilder.h"
 #include "cat/CatClickView.h"
+#include "cat/CatItemHolder.h"
+#include "cat/ItemPoolMaker.h"
 #include "craft/CraftBuilder.h"
 #include "craft/CraftPopupObejct.h"
 #include "craft/UI_Info.h"
@@ -170,6 +172,20 @@ void AddOpenPopups(Scene& scene, nlohmann::ordered_json& state)
     state["popups"] = popups;
 }
 
+// A long session must not grow the cat's item pool: the objects it made,
+// those taken (lying on the floor or flying), its size limit, and the items
+// the holder counts on the floor against the cat's limit.
+void AddItemPool(nlohmann::ordered_json& state)
+{
+    const DataManager* data = DataManager::instance;
+    const CatItemHolder* holder = data ? data->catItemHolder : nullptr;
+    if (!holder || !holder->itemPoolMaker || !holder->itemPoolMaker->Pool)
+        return;
+    const ObjectPool& pool = *holder->itemPoolMaker->Pool;
+    state["itemPool"] = { { "made", pool.CountAll() }, { "taken", pool.CountActive() }, { "maxSize", pool.MaxSize() },
+        { "onFloor", holder->itemCount }, { "floorLimit", holder->cat ? holder->cat->MaxItemCount : 0 } };
+}
+
 void RegisterHooks(GameHost& host, Scene& scene)
 {
     host.hooks.gatherState = [&scene](nlohmann::ordered_json& state) {
@@ -185,6 +201,7 @@ void RegisterHooks(GameHost& host, Scene& scene)
         }
         auto* editMode = EditModeOnOffManager::Instance;
         state["editMode"] = editMode && editMode->isEditMode;
+        AddItemPool(state);
     };
     host.hooks.keyOf = [](const GameObject& object) -> std::string {
         auto* marker = object.GetComponent<RegisterUIObject>();
