@@ -16,6 +16,7 @@ if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -lt 1 ]; then
 fi
 targets=(save_load content_load driver_line)
 
+nyangjip_install_packages
 if [ ! -f build-fuzz/CMakeCache.txt ]; then
     nyangjip_configure fuzz build-fuzz
 fi

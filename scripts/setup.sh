@@ -1,6 +1,8 @@
 #!/bin/bash
 # Installs the Debian packages the game needs to build, run and test,
-# skipping those already installed. Sourced by play.sh and test.sh.
+# skipping those already installed. Sourced by play.sh, test.sh and fuzz.sh.
+# clang with its runtime libraries (libFuzzer, the sanitizers) and llvm's
+# symbolizer build the fuzz targets and name the lines of their reports.
 # The builds themselves are described by CMakePresets.json.
 # The @twemoji/svg icons come from npm and are installed into the build
 # tree when CMake configures it.
@@ -11,6 +13,7 @@ NYANGJIP_PACKAGES=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     nlohmann-json3-dev googletest libgtest-dev libbenchmark-dev
     fonts-nanum npm
+    clang libclang-rt-dev llvm
 )
 
 nyangjip_missing_packages()

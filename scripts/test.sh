@@ -1,8 +1,9 @@
 #!/bin/bash
 # Installs what is missing, then builds and runs every test twice: a normal
 # build in build/ and an AddressSanitizer + UndefinedBehaviorSanitizer build
-# in build-asan/ (the presets normal and sanitize of CMakePresets.json), and
-# checks the format of the files the change touches. Prints the time of each stage.
+# in build-asan/ (the presets normal and sanitize of CMakePresets.json), runs
+# each fuzz target for 10 s (the fuzz preset, in build-fuzz/), and checks the
+# format of the files the change touches. Prints the time of each stage.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 cd "$NYANGJIP_ROOT"
@@ -52,7 +53,12 @@ stage "sanitize: configure" nyangjip_configure sanitize build-asan
 stage "sanitize: build" cmake --build --preset sanitize -j"$jobs"
 stage "sanitize: test" ctest --preset sanitize -j"$jobs"
 
-echo "test: every test passed in both builds, in $((SECONDS - started)) s"
+# A short run of each fuzz target over its seed corpus; scripts/fuzz.sh SECONDS runs them longer.
+stage "fuzz: configure" nyangjip_configure fuzz build-fuzz
+stage "fuzz: build" cmake --build --preset fuzz -j"$jobs"
+stage "fuzz: run" bash scripts/fuzz.sh 10
+
+echo "test: every test passed in both builds and the fuzz targets found nothing, in $((SECONDS - started)) s"
 if [ "$format_failed" -ne 0 ]; then
     echo "test: files that the change touches do not follow .clang-format (see the format check above)"
     exit 1
