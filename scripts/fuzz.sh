@@ -41,14 +41,17 @@ for target in "${targets[@]}"; do
     "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$work/$target-found/" "$work/$target" \
         >"$work/$target.log" 2>&1 || status=$?
-    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$target.log")
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$target.log" | tail -n 1)
     if [ "$status" -eq 0 ] && [ -z "$(ls -A "$work/$target-found")" ]; then
         echo "fuzz: $target ran ${runs:-?} inputs in $((SECONDS - started)) s, nothing found"
         continue
     fi
     failed=1
     mkdir -p "$crashes/$target"
-    grep -v -E '^#[0-9]+ +(NEW|REDUCE|pulse|INITED)' "$work/$target.log" | tail -n 80
+    # The report without libFuzzer's progress lines and the library frames;
+    # template names make some stack lines thousands of characters long.
+    grep -v -E -e '^#[0-9]+ +(NEW|REDUCE|pulse|INITED|RELOAD)' -e '^ *#[0-9]+ 0x[0-9a-f]+ in (std::|__|fuzzer::)' \
+        "$work/$target.log" | tail -n 60 | cut -c 1-300
     echo "fuzz: $target failed (exit $status) after ${runs:-?} inputs"
     for found in "$work/$target-found"/*; do
         [ -e "$found" ] || continue
