@@ -1,10 +1,12 @@
 // The phone may kill the game at any moment, in the middle of a save too.
 // A child process plays the small game of StateWorld and saves it over and
 // over through the data manager, telling the test the money of each save
-// that was written; the test kills it with SIGKILL at a random one of those
-// moments, many times, and after every kill starts the game on the data
-// folder as the player would.
+// that was written; the test kills it with SIGKILL at seeded random moments,
+// between saves and inside them, many times, and after every kill starts the
+// game on the data folder as the player would.
 #include "StateWorld.h"
+
+#include "platform/storage/FileStorage.h"
 
 #include <cstdint>
 #include <random>
@@ -52,9 +54,18 @@ void StockUp(StateWorld& game)
 
 class SaveKillTest : public StateFixture {
 protected:
-    // Kills the child after it has told `told` saves and reads what it told
-    // before it died; returns the money of the last one, or `before`.
-    int32_t KillAfter(int told, int32_t before)
+    // Where a kill lands: after the child has told `told` saves, then, when
+    // `polls` is not negative, as soon as it is writing the next one (its
+    // temporary file exists) and `polls` looks at the folder later, so that
+    // the kill falls at varied points of the write, the flush and the rename.
+    struct Moment {
+        int told = 0;
+        int polls = -1;
+    };
+
+    // Kills the child at that moment and reads what it told before it died;
+    // returns the money of the last save told, or `before`.
+    int32_t KillAt(Moment moment, int32_t before)
     {
         int pipeFds[2];
         EXPECT_EQ(pipe(pipeFds), 0);
@@ -66,8 +77,10 @@ protected:
         close(pipeFds[1]);
         int32_t last = before;
         int32_t money = 0;
-        for (int count = 0; count < told && read(pipeFds[0], &money, sizeof money) == sizeof money; ++count)
+        for (int count = 0; count < moment.told && read(pipeFds[0], &money, sizeof money) == sizeof money; ++count)
             last = money;
+        if (moment.polls >= 0)
+            WaitUntilWriting(child, moment.polls);
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -76,6 +89,19 @@ protected:
             last = money;
         close(pipeFds[0]);
         return last;
+    }
+
+    // Looks at the folder until the child's temporary file is there (or the
+    // child is gone), then `polls` times more.
+    void WaitUntilWriting(pid_t child, int polls) const
+    {
+        const std::string temporary = FileStorage::TemporaryPathFor(SavePath().string());
+        for (long look = 0; look < 100000000 && !FileStorage::Exists(temporary); ++look) {
+            if (look % 4096 == 0 && waitpid(child, nullptr, WNOHANG) != 0)
+                return;
+        }
+        for (int look = 0; look < polls; ++look)
+            static_cast<void>(FileStorage::Exists(temporary));
     }
 
     // Files the game does not read: a write that the kill cut short leaves one.
@@ -103,7 +129,12 @@ TEST_F(SaveKillTest, EveryKillLeavesTheLastToldSaveOrTheOneBeingWritten)
     int cutShort = 0;
     int unannounced = 0;
     for (int round = 0; round < kills && !HasFailure(); ++round) {
-        told = KillAfter(static_cast<int>(random() % 4), told);
+        // A third of the kills come between saves or during the start, the
+        // others inside a write.
+        Moment moment { static_cast<int>(random() % 4), -1 };
+        if (random() % 3 != 0)
+            moment.polls = static_cast<int>(random() % 400);
+        told = KillAt(moment, told);
         cutShort += OtherFiles() > 0;
 
         Log::Clear();
