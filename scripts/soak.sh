@@ -1,10 +1,11 @@
 #!/bin/bash
-# Plays HOURS (default 10) of game time on a new game through the automation
-# driver, headless, in fast steps, and reports at each hour the game's memory
-# (VmRSS from /proc) and the cat's item pool; the last line says whether the
-# memory stayed flat within 5 % from the first hour on and whether the pool
-# ever went above its limits. Exits 1 when either did not hold or a command
-# was refused. Uses build/nyangjip (building it if missing), or $NYANGJIP_BINARY.
+# Plays HOURS (default 10) of game time on a new game, from the title screen
+# on, through the automation driver, headless, in fast steps, and reports at
+# each hour the game's memory (VmRSS from /proc) and the cat's item pool; the
+# last line says whether the memory stayed flat within 5 % from the first
+# hour on and whether the pool ever went above its limits. Exits 1 when
+# either did not hold or a command was refused. Uses build/nyangjip
+# (building it if missing), or $NYANGJIP_BINARY.
 #
 # The player taps the cat three times a second, as the auto-click buff does:
 # the buff does not exist yet, and these taps stand in for it until it does.
@@ -64,7 +65,8 @@ play()
         -e 'the pointer is not pressed' || true)
     if [ -n "$refused" ] || [ "$(printf '%s\n' "$answers" | wc -l)" -ne "$count" ]; then
         printf '%s\n' "$refused" | head -n 3 >&2
-        echo "soak: the game refused a command (log in $work/log)" >&2
+        echo "soak: the game refused a command; the end of its log:" >&2
+        tail -n 20 "$work/log" >&2
         exit 1
     fi
 }
@@ -79,7 +81,16 @@ rss_kb()
     awk '/^VmRSS:/ { print $2 }' "/proc/$game_pid/status"
 }
 
+# The game opens on its title screen; its start button loads the house.
 ask '{"cmd":"step","seconds":1}' >/dev/null
+if ask '{"cmd":"state"}' | grep -q '"scene":"Title"'; then
+    ask '{"cmd":"tap","name":"StartButton"}' >/dev/null
+    ask '{"cmd":"step","seconds":3}' >/dev/null
+fi
+if ! ask '{"cmd":"state"}' | grep -q '"scene":"Game"'; then
+    echo "soak: the game did not reach the house" >&2
+    exit 1
+fi
 cat_rect=$(ask '{"cmd":"ui"}' | sed -n 's/.*"path":"House\/Cat","kind":"world","rect":\[\([^]]*\)\].*/\1/p')
 if [ -z "$cat_rect" ]; then
     echo "soak: the cat is not in the ui listing" >&2
