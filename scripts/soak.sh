@@ -7,10 +7,12 @@
 # either did not hold or a command was refused. Uses build/nyangjip
 # (building it if missing), or $NYANGJIP_BINARY.
 #
-# The player taps the cat three times a second, as the auto-click buff does:
-# the buff does not exist yet, and these taps stand in for it until it does.
-# Every five seconds a swipe over the floor around the cat collects what it
-# dropped. The pool is looked at once a game minute.
+# The player keeps the auto-click buff on, which taps the cat three times a
+# second: whenever it has run out, the buff's menu button and the offer's
+# start button start it again. Every five seconds a swipe over the floor
+# around the cat collects what it dropped. The pool and the buff are looked
+# at once a minute of game time, and every ten seconds when the buff is due
+# to run out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -98,11 +100,10 @@ if [ -z "$cat_rect" ]; then
 fi
 read -r cat_x cat_y <<<"$(awk -F, '{ printf "%d %d\n", $1 + $3 / 2, $2 + $4 / 2 }' <<<"$cat_rect")"
 
-# A minute of play, 3600 frames: three taps on the cat a second (a tap is
-# two frames, then 18 more), and every five seconds a swipe that starts on
-# the first item the ui lists and runs in rows over the floor around the
-# cat, where its drops land; the swipe's frames come out of that second's
-# waits. With nothing on the floor the press and the release are refused.
+# Ten seconds of play, 600 frames: two swipes that start on the first item
+# the ui lists and run in rows over the floor around the cat, where its drops
+# land, each after the frames that make up its five seconds. With nothing on
+# the floor the press and the release are refused.
 swipe="{\"cmd\":\"press\",\"name\":\"CatItemHolder item\"}"$'\n'
 swipe_frames=2
 for row in -10 40 90; do
@@ -112,26 +113,14 @@ for row in -10 40 90; do
     done
 done
 swipe+=$'{"cmd":"release"}\n'
-tap="{\"cmd\":\"tap\",\"x\":$cat_x,\"y\":$cat_y}"$'\n'
-minute=""
-minute_commands=0
-for second in $(seq 0 59); do
-    wait_frames=(18 18 18)
-    if [ $((second % 5)) -eq 4 ]; then
-        left=$((54 - swipe_frames))
-        wait_frames=($((left / 3)) $((left / 3)) $((left - 2 * (left / 3))))
-    fi
-    for wait_frame in "${wait_frames[@]}"; do
-        minute+="$tap{\"cmd\":\"frames\",\"n\":$wait_frame}"$'\n'
-        minute_commands=$((minute_commands + 2))
-    done
-    if [ $((second % 5)) -eq 4 ]; then
-        minute+=$swipe
-        minute_commands=$((minute_commands + swipe_frames))
-    fi
-done
+wait_command="{\"cmd\":\"frames\",\"n\":$((300 - swipe_frames))}"$'\n'
+ten_seconds="$wait_command$swipe$wait_command$swipe"
+ten_seconds_commands=$((2 * (1 + swipe_frames)))
 
 pool_over=""
+buffs=0
+batches=0
+buff_due=0
 most_made=0
 most_floor=0
 first_rss=""
@@ -141,8 +130,19 @@ started=$SECONDS
 echo "soak: hour 0: rss $(rss_kb) kB"
 for hour in $(seq 1 "$hours"); do
     while :; do
-        play "$minute" "$minute_commands"
+        play "$ten_seconds" "$ten_seconds_commands"
+        batches=$((batches + 1))
+        # The state is costly (it gathers a whole save): once a minute, and
+        # every ten seconds once the buff's three minutes are nearly up.
+        if [ $((batches % 6)) -ne 0 ] && [ "$batches" -lt "$buff_due" ]; then
+            continue
+        fi
         state=$(ask '{"cmd":"state"}')
+        if ! grep -q '"isAdBuffOn":true' <<<"$state"; then
+            play $'{"cmd":"tap","name":"ADMenuButton"}\n{"cmd":"step","seconds":0.5}\n{"cmd":"tap","name":"StartBuffButton"}\n' 3
+            buffs=$((buffs + 1))
+            buff_due=$((batches + 18))
+        fi
         pool=$(sed -n 's/.*"itemPool":{\([^}]*\)}.*/\1/p' <<<"$state")
         made=$(number made "$pool")
         taken=$(number taken "$pool")
@@ -166,7 +166,8 @@ for hour in $(seq 1 "$hours"); do
     rss=$(rss_kb)
     money=$(sed -n 's/.*"playerInfo":{"money":\([0-9-]*\).*/\1/p' <<<"$state")
     echo "soak: hour $hour: game time ${time} s, rss $rss kB, pool made $made (limit $max_size), taken $taken," \
-        "on the floor $on_floor (limit $floor_limit), money $money, $((SECONDS - started)) s so far"
+        "on the floor $on_floor (limit $floor_limit), money $money, buff started $buffs times," \
+        "$((SECONDS - started)) s so far"
     [ -z "$first_rss" ] && first_rss=$rss least_rss=$rss most_rss=$rss
     [ "$rss" -lt "$least_rss" ] && least_rss=$rss
     [ "$rss" -gt "$most_rss" ] && most_rss=$rss
