@@ -38,9 +38,23 @@ cleanup()
 }
 trap cleanup EXIT
 
+# The soak is about long play, not the tutorial: it plays on resources of its
+# own whose tutorial switch is on (the designers' DebugOnBoardPass), beside
+# links to the game's pictures, sounds and fonts.
+resources=$(cd "$(dirname "$binary")" && pwd)/resources
+mkdir -p "$work/resources"
+cp -r "$resources/content/." "$work/resources/content"
+sed -i 's/"DebugOnBoardPass": false/"DebugOnBoardPass": true/' "$work/resources/content/onboarding.json"
+for part in "$resources"/*; do
+    [ "$(basename "$part")" = content ] || ln -s "$(readlink -f "$part")" "$work/resources/$(basename "$part")"
+done
+
 width=2337
 height=1080
-coproc GAME { exec "$binary" --drive --headless --data-dir "$work/data" --seed 1 --size "${width}x${height}" 2>"$work/log"; }
+coproc GAME {
+    exec "$binary" --drive --headless --data-dir "$work/data" --resources "$work/resources" --seed 1 \
+        --size "${width}x${height}" 2>"$work/log"
+}
 game_pid=$GAME_PID
 # Copies of the coprocess's pipes: bash closes its own in command substitutions.
 exec {to_game}>&"${GAME[1]}" {from_game}<&"${GAME[0]}"
