@@ -27,7 +27,7 @@ namespace {
 
 using namespace ViewParts;
 
-constexpr Color Clear { 0, 0, 0, 0 };
+constexpr Color SeeThrough { 0, 0, 0, 0 };
 // Behind the speech box the house dims a little, so the line reads first.
 constexpr Color SpeechDim { 30, 20, 16, 70 };
 
@@ -35,7 +35,7 @@ constexpr Color SpeechDim { 30, 20, 16, 70 };
 Image* TouchArea(GameObject& object)
 {
     auto* image = object.AddComponent<Image>();
-    image->color = Clear;
+    image->color = SeeThrough;
     return image;
 }
 
@@ -87,14 +87,14 @@ CatOnboardDialogue* BuildSpeechBox(GameObject& layer)
     Picture(*name, "title_ribbon")->type = ImageType::Sliced;
     GameObject* nameText = Fill(*name, "Text");
     RectOf(*nameText).anchoredPosition = { 0, 4 };
-    Title(*nameText, "고양이", 34, RibbonOutline);
+    ViewParts::Title(*nameText, "고양이", 34, RibbonOutline);
 
     GameObject* script = ViewParts::Rect(*box, "Script", { 140, 0 }, { 1000, 180 });
     dialogue->scriptText = Label(*script, "", 42, FontStyle::Bold);
     dialogue->scriptText->alignment = TextAnchor::MiddleLeft;
 
     GameObject* hint = ViewParts::Rect(*box, "Hint", { 140, -190 }, { 340, 50 });
-    Title(*hint, "톡 눌러서 계속 ▶", 32, RibbonOutline);
+    ViewParts::Title(*hint, "톡 눌러서 계속 ▶", 32, RibbonOutline);
     hint->AddComponent<AnimationPlayer>()->clips.push_back(NodClip("Nod", 1.08f));
     root->SetActive(false);
     return dialogue;

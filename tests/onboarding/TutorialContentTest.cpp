@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 // The real file's step of that type.
-json& Step(json& root, const std::string& type)
+json& StepEntry(json& root, const std::string& type)
 {
     for (json& step : root["steps"]) {
         if (step["type"] == type)
@@ -84,17 +84,17 @@ const BrokenTutorial brokenTutorials[] = {
         "field \"type\": duplicate key, already used by steps[0]" },
     { "StepMissing", [](json& root) { root["steps"].erase(root["steps"].size() - 1); },
         "no entry for OnBoardType UNLOCK_LIVINGROOM" },
-    { "TargetNowhere", [](json& root) { Step(root, "STORE")["objects"][0]["onBoardLocation"] = "NONE"; },
+    { "TargetNowhere", [](json& root) { StepEntry(root, "STORE")["objects"][0]["onBoardLocation"] = "NONE"; },
         "field \"onBoardLocation\": a target stands in the room (WORLD) or on the screen (UI)" },
-    { "NegativeMargin", [](json& root) { Step(root, "QUEST")["objects"][1]["offset"] = -4; },
+    { "NegativeMargin", [](json& root) { StepEntry(root, "QUEST")["objects"][1]["offset"] = -4; },
         "field \"offset\": a margin cannot be negative" },
     { "TapExerciseWithButtons",
         [](json& root) {
-            Step(root, "CLICK")["objects"] = json::array(
+            StepEntry(root, "CLICK")["objects"] = json::array(
                 { { { "key", "STORE_BUTTON" }, { "onBoardLocation", "UI" } } });
         },
         "field \"objects\": the tap exercise points at the cat, not at buttons" },
-    { "MisspelledField", [](json& root) { Step(root, "CRAFT")["objects"][0]["circel"] = true; },
+    { "MisspelledField", [](json& root) { StepEntry(root, "CRAFT")["objects"][0]["circel"] = true; },
         "field \"circel\": unknown field" },
 };
 
