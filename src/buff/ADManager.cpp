@@ -1,7 +1,6 @@
 #include "buff/ADManager.h"
 
 #include "cat/Cat.h"
-#include "platform/DateTime.h"
 #include "platform/ReferenceCheck.h"
 #include "platform/Time.h"
 
@@ -74,17 +73,11 @@ void ADManager::ResetADCount()
     currentAdCount = 0;
 }
 
-// FIXME: the cat's elapsed-time calculator (timeCalculator) is not in the
-// game yet; until it is, the day is measured here the same way.
 bool ADManager::IsDayPassed(const std::string& timeString) const
 {
     if (timeString.empty())
         return false;
-    auto saved = DateTime::Parse(timeString);
-    if (!saved)
-        return false;
-    constexpr double secondsPerDay = 24 * 60 * 60;
-    return DateTime::SecondsBetween(*saved, DateTime::Now()) / secondsPerDay >= 1;
+    return timeCalculator.CalcualteElapsedDay(timeString) >= 1;
 }
 
 // Game time: the buff counts play time only, and stands still while the

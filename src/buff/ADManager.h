@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "cat/TimeCalculator.h"
 #include "content/records/SaveData.h"
 #include "platform/Component.h"
 #include "platform/EventList.h"
@@ -34,6 +35,7 @@ public:
     float remainedTime = 0;
     // Seconds left of the running buff, updated every frame.
     float currentTime = 0;
+    TimeCalculator timeCalculator;
 
     ADManager();
     ~ADManager() override;

@@ -1,4 +1,5 @@
 #include "cat/CatHealth.h"
+#include "buff/ADManager.h"
 #include "cat/TimeCalculator.h"
 #include "platform/DateTime.h"
 #include "platform/GameObject.h"
@@ -48,6 +49,18 @@ TEST_F(ElapsedTimeTest, TheCalculatorGivesDaysAndSecondsSinceASavedTextAndMinusO
         EXPECT_FLOAT_EQ(calculator.CalcualteElapsedSeconds(c.saved), c.seconds) << c.saved;
         EXPECT_FLOAT_EQ(calculator.CalcualteElapsedDay(c.saved), c.days) << c.saved;
     }
+}
+
+// The buff's day check asks the calculator: a whole day or more since the
+// saved time, and nothing for an empty or unreadable text.
+TEST_F(ElapsedTimeTest, TheBuffsDayHasPassedAfterAWholeDay)
+{
+    const ADManager ads;
+    EXPECT_TRUE(ads.IsDayPassed(SavedText({ 2026, 12, 23, 12, 0, 0 })));
+    EXPECT_TRUE(ads.IsDayPassed(SavedText({ 2026, 12, 20, 9, 0, 0 })));
+    EXPECT_FALSE(ads.IsDayPassed(SavedText({ 2026, 12, 23, 12, 0, 1 })));
+    EXPECT_FALSE(ads.IsDayPassed(""));
+    EXPECT_FALSE(ads.IsDayPassed("어제 저녁"));
 }
 
 TEST_F(ElapsedTimeTest, AnUnreadableTextCountsAsNoTimeAndIsLogged)
