@@ -362,18 +362,13 @@ CraftPanel BuildCraftPanel(GameObject& canvas, Player& player, CraftTracker& tra
 
 CraftMenuButton* BuildCraftMenuButton(GameObject& parent, CraftPopupObejct* popup)
 {
-    GameObject* object = ViewParts::Rect(parent, "CraftButton", {}, { 170, 170 });
-    Picture(*object, "menu_craft");
+    ViewParts::MenuButtonParts parts = ViewParts::MenuButtonShell(parent, "CraftButton", "menu_craft", "제작");
+    GameObject* object = parts.object;
     MarkKey(*object, UIObjectKey::CRAFT_BUTTON);
     auto* button = object->AddComponent<CraftMenuButton>();
     button->Button = PressButton(*object);
     button->popup = popup;
-    GameObject* label = ViewParts::Rect(*object, "Label", { 0, -78 }, { 170, 50 });
-    Title(*label, "제작", 34, RibbonOutline);
-    GameObject* badge = ViewParts::Rect(*object, "Alarm", { 60, 60 }, { 44, 44 });
-    Picture(*badge, "notice_dot");
-    badge->SetActive(false);
-    button->AlarmImage = badge;
+    button->AlarmImage = parts.alarm;
     return button;
 }
 

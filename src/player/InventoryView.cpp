@@ -168,20 +168,15 @@ void BuildEmptyNotice(GameObject& panel, UI_Inventory& view)
 
 PopUpShowButton* BuildMenuButton(GameObject& hud, PopupObject* popup)
 {
-    GameObject* object = ViewParts::Rect(hud, "InventoryButton", {}, { 170, 170 });
+    ViewParts::MenuButtonParts parts = ViewParts::MenuButtonShell(hud, "InventoryButton", "menu_inventory", "가방");
+    GameObject* object = parts.object;
     RectTransform& rect = RectOf(*object);
     rect.SetAnchors(MenuButtonCorner, MenuButtonCorner);
     rect.anchoredPosition = MenuButtonPosition;
-    Picture(*object, "menu_inventory");
     auto* button = object->AddComponent<PopUpShowButton>();
     button->Button = PressButton(*object);
     button->popup = popup;
-    GameObject* label = ViewParts::Rect(*object, "Label", { 0, -78 }, { 170, 50 });
-    Title(*label, "가방", 34, RibbonOutline);
-    GameObject* badge = ViewParts::Rect(*object, "Alarm", { 60, 60 }, { 44, 44 });
-    Picture(*badge, "notice_dot");
-    badge->SetActive(false);
-    button->AlarmImage = badge;
+    button->AlarmImage = parts.alarm;
     return button;
 }
 

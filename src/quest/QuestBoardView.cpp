@@ -230,18 +230,13 @@ QuestBoard BuildQuestBoard(GameObject& canvas, PlayerQuestTracker& tracker)
 
 QuestPopupButton* BuildQuestMenuButton(GameObject& parent, PopupObject* board)
 {
-    GameObject* object = ViewParts::Rect(parent, "QuestButton", {}, { 170, 170 });
-    Picture(*object, "menu_quest");
+    ViewParts::MenuButtonParts parts = ViewParts::MenuButtonShell(parent, "QuestButton", "menu_quest", "퀘스트");
+    GameObject* object = parts.object;
     MarkKey(*object, UIObjectKey::QUEST_BUTTON);
     auto* button = object->AddComponent<QuestPopupButton>();
     button->Button = PressButton(*object);
     button->popup = board;
-    GameObject* label = ViewParts::Rect(*object, "Label", { 0, -78 }, { 170, 50 });
-    Title(*label, "퀘스트", 34, RibbonOutline);
-    GameObject* badge = ViewParts::Rect(*object, "Alarm", { 60, 60 }, { 44, 44 });
-    Picture(*badge, "notice_dot");
-    badge->SetActive(false);
-    button->AlarmImage = badge;
-    button->newQuestAlarm = badge;
+    button->AlarmImage = parts.alarm;
+    button->newQuestAlarm = parts.alarm;
     return button;
 }

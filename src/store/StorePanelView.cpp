@@ -287,18 +287,13 @@ StorePanel BuildStorePanel(GameObject& canvas, StoreManager& manager, const Stor
 
 StorePopupButton* BuildStoreMenuButton(GameObject& parent, const StorePanel& panel)
 {
-    GameObject* object = ViewParts::Rect(parent, "StoreButton", {}, { 170, 170 });
-    Picture(*object, "menu_store");
+    ViewParts::MenuButtonParts parts = ViewParts::MenuButtonShell(parent, "StoreButton", "menu_store", "상점");
+    GameObject* object = parts.object;
     MarkStoreKey(*object, UIObjectKey::STORE_BUTTON);
     auto* button = object->AddComponent<StorePopupButton>();
     button->Button = PressButton(*object);
     button->popup = panel.popup;
     button->storeGuide = panel.guide;
-    GameObject* label = ViewParts::Rect(*object, "Label", { 0, -78 }, { 170, 50 });
-    Title(*label, "상점", 34, RibbonOutline);
-    GameObject* badge = ViewParts::Rect(*object, "Alarm", { 60, 60 }, { 44, 44 });
-    Picture(*badge, "notice_dot");
-    badge->SetActive(false);
-    button->AlarmImage = badge;
+    button->AlarmImage = parts.alarm;
     return button;
 }

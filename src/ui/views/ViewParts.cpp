@@ -104,4 +104,18 @@ Button* LabelledButton(GameObject& parent, const std::string& name, const std::s
     return button;
 }
 
+MenuButtonParts MenuButtonShell(GameObject& parent, const std::string& name, const std::string& sprite,
+    const std::string& caption)
+{
+    MenuButtonParts parts;
+    parts.object = Rect(parent, name, {}, { 170, 170 });
+    Picture(*parts.object, sprite);
+    GameObject* label = Rect(*parts.object, "Label", { 0, -78 }, { 170, 50 });
+    Title(*label, caption, 34, RibbonOutline);
+    parts.alarm = Rect(*parts.object, "Alarm", { 60, 60 }, { 44, 44 });
+    Picture(*parts.alarm, "notice_dot");
+    parts.alarm->SetActive(false);
+    return parts;
+}
+
 } // namespace ViewParts

@@ -52,4 +52,14 @@ inline constexpr Color OrangeButtonOutline { 150, 80, 30, 255 };
 Button* LabelledButton(GameObject& parent, const std::string& name, const std::string& sprite, const std::string& label,
     Vector2 position, Vector2 size, Color outline = GreenButtonOutline);
 
+// A round menu button of the HUD without its behaviour: the picture, the
+// caption under it and, hidden at its corner, the red dot that the menu's
+// show button switches.
+struct MenuButtonParts {
+    GameObject* object = nullptr;
+    GameObject* alarm = nullptr;
+};
+MenuButtonParts MenuButtonShell(GameObject& parent, const std::string& name, const std::string& sprite,
+    const std::string& caption);
+
 } // namespace ViewParts
