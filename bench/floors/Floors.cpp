@@ -10,33 +10,27 @@
 // same renderer, clears, presents and answers. Frames, save and load come from
 // the benchmark program, whose floors stand beside the game's figures there.
 
+#include "child/ChildProcess.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
-#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
 constexpr const char* Size = "2337x1080";
-constexpr int AnswerTimeoutMs = 60000;
 
 struct Options {
     std::string game;
@@ -46,7 +40,7 @@ struct Options {
     bool window = false;
 };
 
-using Clock = std::chrono::steady_clock;
+using Clock = ChildProcess::Clock;
 
 double MsSince(Clock::time_point start)
 {
@@ -62,106 +56,7 @@ double Median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// A child with its standard input and output on pipes; its errors are dropped.
-class Child {
-public:
-    explicit Child(const std::vector<std::string>& arguments)
-    {
-        int toChild[2];
-        int fromChild[2];
-        if (pipe(toChild) != 0 || pipe(fromChild) != 0)
-            return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addclose(&actions, toChild[1]);
-        posix_spawn_file_actions_addclose(&actions, fromChild[0]);
-        std::vector<char*> argv;
-        for (const std::string& argument : arguments)
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        started = Clock::now();
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-            pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        close(toChild[0]);
-        close(fromChild[1]);
-        input = toChild[1];
-        output = fromChild[0];
-    }
-
-    ~Child()
-    {
-        if (input >= 0)
-            close(input);
-        if (output >= 0)
-            close(output);
-        if (pid > 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-
-    bool Running() const { return pid > 0; }
-    Clock::time_point Started() const { return started; }
-
-    bool Send(const std::string& line)
-    {
-        std::string text = line + "\n";
-        return write(input, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    }
-
-    // The next line of output, or nothing when the child ends or stays silent.
-    std::optional<std::string> ReadLine()
-    {
-        while (true) {
-            size_t end = buffered.find('\n');
-            if (end != std::string::npos) {
-                std::string line = buffered.substr(0, end);
-                buffered.erase(0, end + 1);
-                return line;
-            }
-            pollfd wait { output, POLLIN, 0 };
-            if (poll(&wait, 1, AnswerTimeoutMs) <= 0)
-                return std::nullopt;
-            char chunk[4096];
-            ssize_t count = read(output, chunk, sizeof chunk);
-            if (count <= 0)
-                return std::nullopt;
-            buffered.append(chunk, static_cast<size_t>(count));
-        }
-    }
-
-    // The peak resident memory so far, in MiB, from the kernel's account.
-    double PeakMiB() const
-    {
-        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-        std::string line;
-        while (std::getline(status, line)) {
-            if (line.rfind("VmHWM:", 0) == 0)
-                return std::stod(line.substr(6)) / 1024.0;
-        }
-        return NAN;
-    }
-
-    // Waits for the child to end; true when it ended by itself with code 0.
-    bool Wait()
-    {
-        int status = 0;
-        pid_t ended = waitpid(pid, &status, 0);
-        pid = -1;
-        return ended > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-
-private:
-    pid_t pid = -1;
-    int input = -1;
-    int output = -1;
-    std::string buffered;
-    Clock::time_point started;
-};
+using Child = ChildProcess;
 
 struct ProcessFigures {
     double startupMs = NAN;
