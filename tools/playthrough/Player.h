@@ -1,0 +1,101 @@
+#pragma once
+
+#include "GameSession.h"
+#include "ResumeCheck.h"
+#include "Screen.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+// What a quest on the board still asks for, as its line reads.
+struct QuestGoal {
+    std::string behaviour; // the line's heading: "만들기", "구매하기", "건네주기", ...
+    std::string item;
+    int have = 0;
+    int need = 0;
+};
+
+// Figures of one playthrough, for the report.
+struct PlayFigures {
+    std::vector<double> furnitureMinutes; // game minute of each repair
+    std::vector<double> spendMinutes; // game minute of each cleaning, repair, purchase, craft, unlock
+    std::vector<std::pair<int, double>> levelMinutes; // level reached, game minute
+    std::vector<std::string> resumes; // the points at which it quit and relaunched
+};
+
+// Plays from the title to the ending the way a player would: it looks at the
+// screen, taps what it shows and decides only from what it reads there.
+class Player {
+public:
+    Player(GameSession& session, std::filesystem::path shots, double limitMinutes);
+
+    void Play();
+    const PlayFigures& Figures() const { return figures; }
+    // What a player would stumble on that did not stop the play.
+    const std::set<std::string>& Findings() const { return findings; }
+
+private:
+    void PlayToTheEnd();
+    Screen Look();
+    double Minutes() const { return session.GameSeconds() / 60.0; }
+    [[noreturn]] void Fail(const std::string& step, const std::string& why);
+
+    bool FollowStory(const Screen& screen);
+    bool AnswerPopup(const Screen& screen);
+    bool ClaimQuests(const Screen& screen);
+    void ReadGoals();
+    bool WorkOnGoals();
+    // The first world button of the kind that a tap reaches; when menu buttons
+    // cover every one, pans towards them and says so.
+    std::optional<UiObject> WorldButton(const Screen& screen, const std::string& tail, bool& panned);
+    bool CleanTrash(const Screen& screen);
+    bool Repair(const Screen& screen);
+    bool OpenNextRoom(const Screen& screen);
+    bool LookAround();
+
+    void TapCat(int times);
+    // The cat on the screen, panning back to it when the camera went away.
+    const UiObject* FindCat(Screen& screen);
+    void CollectDrops();
+    void EarnCoins(int coins, const std::string& step);
+    void Buy(const std::string& item, int count, const std::string& step);
+    void Craft(const std::string& item, int count, const std::string& step, int depth);
+    void Acquire(const std::string& item, int count, bool sold, const std::string& step, int depth);
+    bool StoreSells(const std::string& item);
+    bool SelectRecipe(const std::string& item);
+    // A swipe along the floor; false when the camera did not move (at its bound).
+    bool Pan(int direction);
+    // A point on bare floor or wall, on the right (side 1) or the left (-1).
+    std::optional<std::pair<float, float>> FreeSpot(const Screen& screen, int side) const;
+    // Reads the name of a shown ingredient and whether the store sells it.
+    std::pair<std::string, bool> IdentifyIngredient(const UiObject& frame);
+    void CloseFrontPopup();
+    void Spent();
+
+    void ResumeAt(const std::string& point);
+    // Quits and relaunches, then compares the loaded progress with the baseline
+    // (what the game would have saved, unless given).
+    void ResumeFrom(const std::string& point, nlohmann::json baseline);
+    void ResumeHoldingAPiece();
+    void ResumeWhileCleaning(const UiObject& cleanButton);
+
+    GameSession& session;
+    std::filesystem::path shots;
+    double limitMinutes;
+    PlayFigures figures;
+    std::vector<QuestGoal> goals;
+    std::map<std::string, int> cleaningCosts; // a trash pile's price, once its bubble was read
+    std::map<std::string, bool> resumed;
+    std::set<std::string> findings;
+    bool ended = false;
+    bool failed = false; // a failure already took its screenshot
+    double lastBoardMinutes = -10;
+    double lastLookAroundMinutes = -10;
+    double lastUnlockMinutes = -10;
+    float catX = 0;
+    float catY = 0;
+};
