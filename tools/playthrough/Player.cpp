@@ -11,6 +11,8 @@ namespace {
 constexpr const char* Popups = "Canvas/Screens/Popups/";
 constexpr double CatTapSeconds = 0.5; // two taps a second, as a player at ease taps
 constexpr int MostAcquireDepth = 4;
+// The smallest touch target, in screen pixels at the reference width of 2337.
+constexpr float FingerPixels = 48;
 constexpr const char* HoldingAPiece = "in edit mode with a piece held";
 
 bool StartsWith(const std::string& text, const std::string& head)
@@ -314,12 +316,24 @@ std::optional<UiObject> Player::WorldButton(const Screen& screen, const std::str
     if (panned)
         return std::nullopt;
     // The camera is at its bound and a menu button lies over the middle of
-    // this one: a player aims at the edge still showing.
-    for (float across = 0.1f; across < 1; across += 0.2f) {
-        for (float down = 0.1f; down < 1; down += 0.2f) {
-            const float x = first.x + first.width * across;
-            const float y = first.y + first.height * down;
-            if (coveredAt(x, y) || x >= session.Width() || y >= session.Height())
+    // this one: a player aims at what still shows, if a fingertip fits there.
+    const float half = FingerPixels / 2;
+    auto free = [&](float x, float y) {
+        for (float dx : { -half, half }) {
+            for (float dy : { -half, half }) {
+                const float px = x + dx;
+                const float py = y + dy;
+                if (coveredAt(px, py) || px < first.x || px > first.x + first.width || py < first.y
+                    || py > first.y + first.height || px < 0 || py < 0 || px >= session.Width()
+                    || py >= session.Height())
+                    return false;
+            }
+        }
+        return !coveredAt(x, y);
+    };
+    for (float x = first.x + half; x <= first.x + first.width - half; x += 4) {
+        for (float y = first.y + half; y <= first.y + first.height - half; y += 4) {
+            if (!free(x, y))
                 continue;
             UiObject edge = first;
             edge.x = x - 1;
@@ -334,7 +348,7 @@ std::optional<UiObject> Player::WorldButton(const Screen& screen, const std::str
     }
     Fail("reaching " + first.path,
         "the menu button " + coveredAt(first.CenterX(), first.CenterY())->path
-            + " covers it wholly and the camera pans no further");
+            + " leaves no fingertip of it uncovered and the camera pans no further");
 }
 
 bool Player::CleanTrash(const Screen& screen)
