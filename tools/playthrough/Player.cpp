@@ -461,8 +461,27 @@ std::pair<std::string, bool> Player::IdentifyIngredient(const UiObject& frame)
     if (!name)
         Fail("reading an ingredient", "tapping its picture showed no name");
     std::pair<std::string, bool> found { name->text, info.Has("ItemInfo/Box/Buy") };
-    // A tap on the shade beside the box closes it.
-    session.TapAt(session.Width() / 2.0f, 20);
+    // A tap on the shade over the panel beneath closes the box alone; one
+    // beside that panel would close the panel too.
+    const UiObject* box = info.Find("ItemInfo/Box");
+    const UiObject* panel = info.FindWhere([](const UiObject& object) {
+        return object.name == "Panel" && !PopupOf(object).empty() && PopupOf(object) != "ItemInfo";
+    });
+    if (!box || !panel)
+        Fail("reading " + found.first, "its box shows over no panel");
+    std::optional<std::pair<float, float>> spot;
+    for (float across = 0.05f; across < 1 && !spot; across += 0.1f) {
+        for (float down = 0.1f; down < 1 && !spot; down += 0.1f) {
+            UiObject point;
+            point.x = panel->x + panel->width * across;
+            point.y = panel->y + panel->height * down;
+            if (!Inside(point, *box))
+                spot = std::make_pair(point.x, point.y);
+        }
+    }
+    if (!spot)
+        Fail("reading " + found.first, "its box covers the whole panel beneath");
+    session.TapAt(spot->first, spot->second);
     session.Step(0.3);
     if (Look().Has("ItemInfo/Box/Name"))
         Fail("reading " + found.first, "a tap beside its box did not close it");
