@@ -102,7 +102,9 @@ void Player::PlayToTheEnd()
         if (lookingWithoutTime > 20)
             Fail("playing", "twenty looks at the screen found nothing to do and no time passed");
         Screen screen = Look();
-        if (FollowStory(screen) || AnswerPopup(screen) || ClaimQuests(screen) || CleanTrash(screen) || Repair(screen)
+        // A piece whose trash is gone is repaired before the next pile is paid for,
+        // so that the room fills in piece by piece.
+        if (FollowStory(screen) || AnswerPopup(screen) || ClaimQuests(screen) || Repair(screen) || CleanTrash(screen)
             || WorkOnGoals() || LookAround() || OpenNextRoom(Look()))
             continue;
         TapCat(20);
