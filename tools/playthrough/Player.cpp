@@ -387,6 +387,7 @@ bool Player::CleanTrash(const Screen& screen)
     const bool first = !resumed.contains("after the first cleaned trash");
     const bool second = !first && !resumed.contains("during a cleaning effect");
     session.Tap(*clean);
+    session.Note("cleaned " + pile.path + " for " + std::to_string(price));
     Spent();
     cleaningCosts.erase(pile.path);
     if (second) {
@@ -447,6 +448,7 @@ bool Player::Repair(const Screen& screen)
     if (Look().Has("FurnitureBuildPopup/Panel/Make"))
         Fail(step, "the repair button left the dialogue open though it showed nothing missing");
     figures.furnitureMinutes.push_back(Minutes());
+    session.Note("repaired " + button->path);
     Spent();
     ResumeAt("after the first repair");
     if (!resumed.contains(HoldingAPiece))
@@ -819,6 +821,8 @@ void Player::CollectDrops()
 void Player::EarnCoins(int coins, const std::string& step)
 {
     int earned = Look().Coins();
+    if (earned < coins)
+        session.Note("earning " + std::to_string(coins) + " coins for " + step);
     for (int round = 0; earned < coins; ++round) {
         if (round > 200)
             Fail(step, "4000 taps on the cat did not bring " + std::to_string(coins) + " coins");
