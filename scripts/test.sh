@@ -47,7 +47,9 @@ fi
 
 stage "normal: configure" nyangjip_configure normal build "${normal_options[@]}"
 stage "normal: build" cmake --build --preset normal -j"$jobs"
-stage "normal: test" ctest --preset normal -j"$jobs"
+stage "normal: test" ctest --preset normal -j"$jobs" -LE playthrough
+# The whole game by taps, its report printed (the last line is for tools to read).
+stage "normal: playthrough" ctest --preset normal -L playthrough --output-on-failure --verbose
 
 stage "sanitize: configure" nyangjip_configure sanitize build-asan
 stage "sanitize: build" cmake --build --preset sanitize -j"$jobs"
