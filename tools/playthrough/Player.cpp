@@ -14,6 +14,7 @@ constexpr int MostAcquireDepth = 4;
 // The smallest touch target, in screen pixels at the reference width of 2337.
 constexpr float FingerPixels = 48;
 constexpr const char* HoldingAPiece = "in edit mode with a piece held";
+constexpr const char* DuringTheBuff = "during the auto-tap buff";
 
 bool StartsWith(const std::string& text, const std::string& head)
 {
@@ -453,6 +454,8 @@ bool Player::Repair(const Screen& screen)
     ResumeAt("after the first repair");
     if (!resumed.contains(HoldingAPiece))
         ResumeHoldingAPiece();
+    else if (!resumed.contains(DuringTheBuff))
+        ResumeDuringTheBuff();
     return true;
 }
 
@@ -857,9 +860,11 @@ void Player::ResumeFrom(const std::string& point, nlohmann::json baseline)
         session.Tap(*start);
         session.Step(1.5);
     }
+    // A difference fails the run at its end; the play goes on from the loaded
+    // game, as a player's would, so that one fault hides nothing after it.
     const std::string difference = CompareProgress(baseline, session.State()["save"]);
     if (!difference.empty())
-        Fail("resuming " + point, "the relaunched game differs from the one that quit: " + difference);
+        resumeFaults.push_back(point + ": " + difference);
     figures.resumes.push_back(point);
 }
 
@@ -895,4 +900,26 @@ void Player::ResumeHoldingAPiece()
         session.Tap(*close);
         session.Step(0.5);
     }
+}
+
+void Player::ResumeDuringTheBuff()
+{
+    // The free auto-tap, once: three taps a second for a while beside the player's own.
+    const Screen hud = Look();
+    if (!hud.Has("Hud/ADMenuButton/FreeBadge"))
+        return;
+    session.TapName("Canvas/Screens/Hud/ADMenuButton");
+    session.Step(0.5);
+    const Screen offer = Look();
+    const UiObject* start = offer.Find("ADPopup/Panel/StartBuffButton");
+    if (!start)
+        Fail("starting the auto-tap", "its menu button opened no offer");
+    session.Tap(*start);
+    session.Step(5);
+    if (!Look().Has("Hud/ADMenuButton/TimerBadge/TimerText"))
+        Fail("starting the auto-tap", "its start button started no timer");
+    ResumeAt(DuringTheBuff);
+    session.Step(1);
+    if (!Look().Has("Hud/ADMenuButton/TimerBadge/TimerText"))
+        Fail("resuming " + std::string(DuringTheBuff), "the relaunched game shows no timer of the running buff");
 }

@@ -37,6 +37,8 @@ public:
     const PlayFigures& Figures() const { return figures; }
     // What a player would stumble on that did not stop the play.
     const std::set<std::string>& Findings() const { return findings; }
+    // Where the relaunched game held other progress than the one that quit.
+    const std::vector<std::string>& ResumeFaults() const { return resumeFaults; }
 
 private:
     void PlayToTheEnd();
@@ -81,6 +83,7 @@ private:
     // (what the game would have saved, unless given).
     void ResumeFrom(const std::string& point, nlohmann::json baseline);
     void ResumeHoldingAPiece();
+    void ResumeDuringTheBuff();
     void ResumeWhileCleaning(const UiObject& cleanButton);
 
     GameSession& session;
@@ -91,6 +94,7 @@ private:
     std::map<std::string, int> cleaningCosts; // a trash pile's price, once its bubble was read
     std::map<std::string, bool> resumed;
     std::set<std::string> findings;
+    std::vector<std::string> resumeFaults;
     bool ended = false;
     bool failed = false; // a failure already took its screenshot
     double lastBoardMinutes = -10;

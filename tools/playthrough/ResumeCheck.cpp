@@ -3,7 +3,8 @@
 namespace {
 
 const char* const ProgressParts[] = { "playerInfo", "inventoryItems", "stageInfo", "roomStates", "questSetState",
-    "wokrBenchStates", "playerDecos", "houseWallAndFloorStates", "itemStates" };
+    "wokrBenchStates", "playerDecos", "placementTable", "carpetPlacementTable", "houseWallAndFloorStates", "itemStates",
+    "droppedItems", "adInfo" };
 
 std::string Shortened(const nlohmann::json& value)
 {
@@ -40,6 +41,32 @@ nlohmann::json WithoutMarksOfClosedRows(nlohmann::json part)
     return part;
 }
 
+// Not the clock of the last login; the buff's seconds left are compared apart.
+nlohmann::json WithoutTheLoginClock(nlohmann::json part)
+{
+    if (!part.is_object())
+        return part;
+    part.erase("lastLoginTime");
+    part.erase("duration");
+    return part;
+}
+
+// The relaunch runs the title and a moment of the house before the figures are
+// read, and a running buff counts those seconds down; anything else is a fault.
+constexpr double RelaunchSeconds = 3;
+
+std::string CompareBuffSeconds(const nlohmann::json& before, const nlohmann::json& after)
+{
+    const double was = before.value("/adInfo/duration"_json_pointer, 0.0);
+    const double now = after.value("/adInfo/duration"_json_pointer, 0.0);
+    // A buff that has run out keeps whatever it last counted.
+    if (!before.value("/adInfo/isAdBuffOn"_json_pointer, false) || (was <= 0 && now <= 0))
+        return "";
+    if (now <= was && now >= was - RelaunchSeconds)
+        return "";
+    return "adInfo/duration was " + std::to_string(was) + ", is " + std::to_string(now);
+}
+
 }
 
 std::string CompareProgress(const nlohmann::json& before, const nlohmann::json& after)
@@ -51,9 +78,13 @@ std::string CompareProgress(const nlohmann::json& before, const nlohmann::json& 
             was = WithoutMarksOfClosedRows(was);
             now = WithoutMarksOfClosedRows(now);
         }
+        if (std::string(part) == "adInfo") {
+            was = WithoutTheLoginClock(was);
+            now = WithoutTheLoginClock(now);
+        }
         std::string difference = FirstDifference(was, now);
         if (!difference.empty())
             return std::string(part) + difference;
     }
-    return "";
+    return CompareBuffSeconds(before, after);
 }

@@ -116,6 +116,8 @@ int main(int argc, char** argv)
         player.Play();
     } catch (const Stuck& stuck) {
         Report(player.Figures(), game, false);
+        for (const std::string& fault : player.ResumeFaults())
+            std::fprintf(stderr, "playthrough: progress changed across the resume %s\n", fault.c_str());
         std::fprintf(stderr, "playthrough: stuck at %s\n", stuck.what());
         std::fprintf(stderr, "playthrough: the game's log is %s\n", session.errorLog.c_str());
         return 1;
@@ -123,6 +125,12 @@ int main(int argc, char** argv)
     for (const std::string& finding : player.Findings())
         std::printf("playthrough: found: %s\n", finding.c_str());
     Report(player.Figures(), game, true);
+    if (!player.ResumeFaults().empty()) {
+        for (const std::string& fault : player.ResumeFaults())
+            std::fprintf(stderr, "playthrough: progress changed across the resume %s\n", fault.c_str());
+        std::fprintf(stderr, "playthrough: the game's log is %s\n", session.errorLog.c_str());
+        return 1;
+    }
     if (ownWork && !options.keep)
         std::filesystem::remove_all(options.work);
     return 0;
