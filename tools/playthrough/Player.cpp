@@ -792,14 +792,18 @@ const UiObject* Player::FindCat(Screen& screen)
 
 void Player::TapCat(int times)
 {
+    // While the auto-tap runs the player leaves the cat to it and only watches.
+    bool autoTapping = false;
     for (int tap = 0; tap < times; ++tap) {
         if (tap % 10 == 0) {
             Screen screen = Look();
             const UiObject* cat = FindCat(screen);
             catX = cat->CenterX();
             catY = cat->CenterY();
+            autoTapping = screen.Has("Hud/ADMenuButton/TimerBadge/TimerText");
         }
-        session.TapAt(catX, catY);
+        if (!autoTapping)
+            session.TapAt(catX, catY);
         session.Step(CatTapSeconds);
     }
     CollectDrops();
