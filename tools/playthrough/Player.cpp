@@ -137,13 +137,25 @@ bool Player::FollowStory(const Screen& screen)
         session.Step(0.5);
         return true;
     }
-    // The tutorial's speech box and tap exercise: whatever of it can be tapped.
-    const UiObject* tutorial = screen.FindWhere([&](const UiObject& object) {
-        return object.path.find("OnBoarding/") != std::string::npos && object.interactable
+    // The tutorial: each new line of its speech box is a checkpoint to resume at;
+    // what it offers to tap is tapped, unless tapping it changed nothing twice, in
+    // which case it points at something the rest of the play does (the cat, a broom).
+    const UiObject* speech = screen.FindWhere([&](const UiObject& object) {
+        return object.path.find("OnBoarding/") != std::string::npos && object.kind == "text" && !object.text.empty()
             && Screen::Visible(object, session.Width(), session.Height());
     });
+    if (speech && !resumed.contains("mid-tutorial: " + speech->text)) {
+        const std::string line = speech->text;
+        ResumeAt("mid-tutorial: " + line);
+        return true;
+    }
+    const UiObject* tutorial = screen.FindWhere([&](const UiObject& object) {
+        return object.path.find("OnBoarding/") != std::string::npos && object.interactable
+            && Screen::Visible(object, session.Width(), session.Height())
+            && tutorialTaps[object.path + "|" + (speech ? speech->text : "")] < 2;
+    });
     if (tutorial) {
-        ResumeAt("mid-tutorial");
+        ++tutorialTaps[tutorial->path + "|" + (speech ? speech->text : "")];
         session.Tap(*tutorial);
         session.Step(0.5);
         return true;

@@ -93,6 +93,7 @@ private:
     std::vector<QuestGoal> goals;
     std::map<std::string, int> cleaningCosts; // a trash pile's price, once its bubble was read
     std::map<std::string, bool> resumed;
+    std::map<std::string, int> tutorialTaps; // what of the tutorial was tapped, by its line
     std::set<std::string> findings;
     std::vector<std::string> resumeFaults;
     bool ended = false;
