@@ -145,7 +145,13 @@ bool Player::FollowStory(const Screen& screen)
             && Screen::Visible(object, session.Width(), session.Height());
     });
     if (speech && !resumed.contains("mid-tutorial: " + speech->text)) {
+        // A line still typing is read to its end first.
         const std::string line = speech->text;
+        if (line != lastSpeech) {
+            lastSpeech = line;
+            session.Step(0.5);
+            return true;
+        }
         ResumeAt("mid-tutorial: " + line);
         return true;
     }

@@ -94,6 +94,7 @@ private:
     std::map<std::string, int> cleaningCosts; // a trash pile's price, once its bubble was read
     std::map<std::string, bool> resumed;
     std::map<std::string, int> tutorialTaps; // what of the tutorial was tapped, by its line
+    std::string lastSpeech;
     std::set<std::string> findings;
     std::vector<std::string> resumeFaults;
     bool ended = false;
