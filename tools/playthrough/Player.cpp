@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* Popups = "Canvas/Screens/Popups/";
 constexpr double CatTapSeconds = 0.5; // two taps a second, as a player at ease taps
+constexpr double StartSeconds = 2.5;
 constexpr int MostAcquireDepth = 4;
 // The smallest touch target, in screen pixels at the reference width of 2337.
 constexpr float FingerPixels = 48;
@@ -105,8 +106,10 @@ void Player::PlayToTheEnd()
         Screen screen = Look();
         // A piece whose trash is gone is repaired before the next pile is paid for,
         // so that the room fills in piece by piece.
-        if (FollowStory(screen) || AnswerPopup(screen) || ClaimQuests(screen) || Repair(screen) || CleanTrash(screen)
-            || WorkOnGoals() || LookAround() || OpenNextRoom(Look()))
+        // While the tutorial keeps a menu back, a repair that needs it waits behind the trash.
+        const bool menusHidden = Minutes() < menusHiddenUntil;
+        if (FollowStory(screen) || AnswerPopup(screen) || ClaimQuests(screen) || (menusHidden && CleanTrash(screen))
+            || Repair(screen) || CleanTrash(screen) || WorkOnGoals() || LookAround() || OpenNextRoom(Look()))
             continue;
         TapCat(20);
     }
@@ -116,7 +119,9 @@ bool Player::FollowStory(const Screen& screen)
 {
     if (const UiObject* start = screen.Find("Title/Content/StartButton")) {
         session.Tap(*start);
-        session.Step(1.5);
+        // The house loads a second after the tap and the prologue opens over it
+        // a second later: the player watches it come.
+        session.Step(StartSeconds);
         return true;
     }
     if (screen.HasPart("/EndingPage")) {
@@ -137,11 +142,17 @@ bool Player::FollowStory(const Screen& screen)
         session.Step(0.5);
         return true;
     }
+    // A story page still opening or typing is read, not tapped through.
+    if (screen.HasPart("Story/ProloguePage/") || screen.HasPart("/DialogueGroup/")) {
+        session.Step(0.5);
+        return true;
+    }
     // The tutorial: each new line of its speech box is a checkpoint to resume at;
     // what it offers to tap is tapped, unless tapping it changed nothing twice, in
     // which case it points at something the rest of the play does (the cat, a broom).
     const UiObject* speech = screen.FindWhere([&](const UiObject& object) {
-        return object.path.find("OnBoarding/") != std::string::npos && object.kind == "text" && !object.text.empty()
+        return object.path.find("Screens/Tutorial/") != std::string::npos && object.kind == "text"
+            && object.name == "Script" && !object.text.empty()
             && Screen::Visible(object, session.Width(), session.Height());
     });
     if (speech && !resumed.contains("mid-tutorial: " + speech->text)) {
@@ -155,13 +166,24 @@ bool Player::FollowStory(const Screen& screen)
         ResumeAt("mid-tutorial: " + line);
         return true;
     }
+    // Its focus moves from target to target: what it circles now is part of the key.
+    auto tapKey = [&](const UiObject& object) {
+        return object.path + "|" + std::to_string(static_cast<int>(object.x)) + ","
+            + std::to_string(static_cast<int>(object.y)) + "|" + (speech ? speech->text : "");
+    };
+    // A line that says to tap on ("톡 눌러서 계속") is tapped until it goes; anything
+    // else twice, then it is left to the rest of the play.
+    const bool tapOn = screen.FindWhere([&](const UiObject& object) {
+        return object.path.find("Screens/Tutorial/") != std::string::npos && object.name == "Hint"
+            && Screen::Visible(object, session.Width(), session.Height());
+    }) != nullptr;
     const UiObject* tutorial = screen.FindWhere([&](const UiObject& object) {
-        return object.path.find("OnBoarding/") != std::string::npos && object.interactable
+        return object.path.find("Screens/Tutorial/") != std::string::npos && object.interactable
             && Screen::Visible(object, session.Width(), session.Height())
-            && tutorialTaps[object.path + "|" + (speech ? speech->text : "")] < 2;
+            && tutorialTaps[tapKey(object)] < (tapOn ? 10 : 2);
     });
     if (tutorial) {
-        ++tutorialTaps[tutorial->path + "|" + (speech ? speech->text : "")];
+        ++tutorialTaps[tapKey(*tutorial)];
         session.Tap(*tutorial);
         session.Step(0.5);
         return true;
@@ -228,8 +250,8 @@ bool Player::ClaimQuests(const Screen& screen)
     if (goalsOpen || (!alarm && Minutes() - lastBoardMinutes < 1.0))
         return false;
     lastBoardMinutes = Minutes();
-    session.TapKey("QUEST_BUTTON");
-    session.Step(0.5);
+    if (!OpenMenu("QUEST_BUTTON"))
+        return true;
     int claims = 0;
     for (int attempt = 0; attempt < 30; ++attempt) {
         Screen board = Look();
@@ -317,7 +339,7 @@ std::optional<UiObject> Player::WorldButton(const Screen& screen, const std::str
     panned = false;
     std::vector<const UiObject*> buttons = screen.All([&](const UiObject& object) {
         return object.kind == "world" && object.EndsWith(tail) && object.interactable
-            && Screen::Visible(object, session.Width(), session.Height());
+            && Screen::Visible(object, session.Width(), session.Height()) && !(waitUntil[object.path] > Minutes());
     });
     auto coveredAt = [&](float x, float y) {
         return screen.FindWhere([&](const UiObject& object) {
@@ -457,8 +479,12 @@ bool Player::Repair(const Screen& screen)
     if (!missing.empty() || dialogue.Coins() < coinsNeeded) {
         session.TapKey("FIX_FURNITURE_CLOSE_BUTTON");
         session.Step(0.5);
+        const double hiddenBefore = menusHiddenUntil;
         for (const Missing& piece : missing)
             Acquire(piece.item, piece.count, piece.sold, step, 0);
+        // What it needs is made behind a menu the tutorial keeps back: another piece first.
+        if (menusHiddenUntil != hiddenBefore)
+            waitUntil[button->path] = menusHiddenUntil;
         EarnCoins(coinsNeeded, step);
         return true;
     }
@@ -525,8 +551,8 @@ void Player::Acquire(const std::string& item, int count, bool sold, const std::s
 
 bool Player::StoreSells(const std::string& item)
 {
-    session.TapKey("STORE_BUTTON");
-    session.Step(0.5);
+    if (!OpenMenu("STORE_BUTTON"))
+        return false;
     Screen store = Look();
     const bool sells = store.FindWhere([&](const UiObject& object) {
         return PopupOf(object) == "StorePopup" && object.name == "Name" && object.text == item;
@@ -539,8 +565,8 @@ bool Player::StoreSells(const std::string& item)
 void Player::Buy(const std::string& item, int count, const std::string& step)
 {
     for (int round = 0; round < 3; ++round) {
-        session.TapKey("STORE_BUTTON");
-        session.Step(0.5);
+        if (!OpenMenu("STORE_BUTTON"))
+            return;
         Screen store = Look();
         const UiObject* name = store.FindWhere([&](const UiObject& object) {
             return PopupOf(object) == "StorePopup" && object.name == "Name" && object.text == item;
@@ -619,8 +645,8 @@ void Player::Craft(const std::string& item, int count, const std::string& step, 
     for (int attempt = 0; made < count; ++attempt) {
         if (attempt > 3 * count + 6)
             Fail(here, "the make button did not make it");
-        session.TapKey("CRAFT_BUTTON");
-        session.Step(0.5);
+        if (!OpenMenu("CRAFT_BUTTON"))
+            return;
         if (!SelectRecipe(item))
             Fail(here, "no open workbench shows its recipe");
         Screen hub = Look();
@@ -815,6 +841,8 @@ void Player::TapCat(int times)
     for (int tap = 0; tap < times; ++tap) {
         if (tap % 10 == 0) {
             Screen screen = Look();
+            if (TutorialWaits(screen))
+                return;
             const UiObject* cat = FindCat(screen);
             catX = cat->CenterX();
             catY = cat->CenterY();
@@ -825,6 +853,32 @@ void Player::TapCat(int times)
         session.Step(CatTapSeconds);
     }
     CollectDrops();
+}
+
+bool Player::OpenMenu(const std::string& key)
+{
+    const Screen screen = Look();
+    const bool shown = screen.FindWhere([&](const UiObject& object) {
+        return object.key == key && object.interactable && Screen::Visible(object, session.Width(), session.Height());
+    }) != nullptr;
+    if (!shown) {
+        // The tutorial keeps this menu for later: tap the cat meanwhile.
+        session.Note(key + " is not on the screen yet");
+        menusHiddenUntil = Minutes() + 1;
+        TapCat(20);
+        return false;
+    }
+    session.TapKey(key);
+    session.Step(0.5);
+    return true;
+}
+
+bool Player::TutorialWaits(const Screen& screen) const
+{
+    return screen.FindWhere([&](const UiObject& object) {
+        return object.path.find("Screens/Tutorial/") != std::string::npos && object.interactable
+            && Screen::Visible(object, session.Width(), session.Height());
+    }) != nullptr;
 }
 
 void Player::CollectDrops()
@@ -851,6 +905,10 @@ void Player::EarnCoins(int coins, const std::string& step)
     for (int round = 0; earned < coins; ++round) {
         if (round > 200)
             Fail(step, "4000 taps on the cat did not bring " + std::to_string(coins) + " coins");
+        const Screen screen = Look();
+        // The tutorial steps in: the coins wait until it has had its way.
+        if (TutorialWaits(screen))
+            return;
         TapCat(20);
         earned = Look().Coins();
     }
@@ -876,11 +934,13 @@ void Player::ResumeFrom(const std::string& point, nlohmann::json baseline)
         baseline = session.State()["save"];
     session.Quit();
     session.Launch();
+    // The relaunched tutorial shows its step anew.
+    tutorialTaps.clear();
     session.Step(0.5);
     const Screen title = Look();
     if (const UiObject* start = title.Find("Title/Content/StartButton")) {
         session.Tap(*start);
-        session.Step(1.5);
+        session.Step(StartSeconds);
     }
     // A difference fails the run at its end; the play goes on from the loaded
     // game, as a player's would, so that one fault hides nothing after it.
@@ -892,6 +952,9 @@ void Player::ResumeFrom(const std::string& point, nlohmann::json baseline)
 
 void Player::ResumeHoldingAPiece()
 {
+    // The tutorial shows the edit button only later.
+    if (!Look().Has("Hud/EditModeButton"))
+        return;
     const nlohmann::json baseline = session.State()["save"];
     session.TapName("EditModeButton");
     session.Step(0.5);

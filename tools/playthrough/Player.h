@@ -63,6 +63,8 @@ private:
     // The cat on the screen, panning back to it when the camera went away.
     const UiObject* FindCat(Screen& screen);
     void CollectDrops();
+    // The tutorial shows something to tap, over whatever the play was doing.
+    bool TutorialWaits(const Screen& screen) const;
     void EarnCoins(int coins, const std::string& step);
     void Buy(const std::string& item, int count, const std::string& step);
     void Craft(const std::string& item, int count, const std::string& step, int depth);
@@ -76,6 +78,8 @@ private:
     // Reads the name of a shown ingredient and whether the store sells it.
     std::pair<std::string, bool> IdentifyIngredient(const UiObject& frame);
     void CloseFrontPopup();
+    // Opens a menu by its button, or taps the cat when the button is not shown yet.
+    bool OpenMenu(const std::string& key);
     void Spent();
 
     void ResumeAt(const std::string& point);
@@ -102,6 +106,8 @@ private:
     double lastBoardMinutes = -10;
     double lastLookAroundMinutes = -10;
     double lastUnlockMinutes = -10;
+    double menusHiddenUntil = -10;
+    std::map<std::string, double> waitUntil; // a repair left until then, by its button
     float catX = 0;
     float catY = 0;
 };

@@ -78,6 +78,12 @@ std::string CompareProgress(const nlohmann::json& before, const nlohmann::json& 
             was = WithoutMarksOfClosedRows(was);
             now = WithoutMarksOfClosedRows(now);
         }
+        // A running buff taps on through the relaunch's seconds, and the cat drops
+        // what those taps earn: the drops left before must all still be there, first.
+        const bool buffOn = before.value("/adInfo/isAdBuffOn"_json_pointer, false);
+        if (std::string(part) == "droppedItems" && buffOn && was.is_array() && now.is_array()
+            && now.size() > was.size())
+            now.erase(now.begin() + static_cast<std::ptrdiff_t>(was.size()), now.end());
         if (std::string(part) == "adInfo") {
             was = WithoutTheLoginClock(was);
             now = WithoutTheLoginClock(now);

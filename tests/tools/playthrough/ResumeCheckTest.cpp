@@ -52,6 +52,22 @@ TEST(ResumeCheck, ReportsLostOrChangedProgressAndNothingThatOnlyTheRelaunchMoves
     }
 }
 
+TEST(ResumeCheck, ARunningBuffMayAddDropsDuringTheRelaunchButNotLoseOne)
+{
+    nlohmann::json before = ResumeCheckRecord();
+    before["droppedItems"] = nlohmann::json::array({ { { "itemType", 1000 } } });
+    nlohmann::json after = before;
+    after["droppedItems"].push_back({ { "itemType", 1000 } });
+    EXPECT_EQ(CompareProgress(before, after), "");
+    after["droppedItems"].erase(0);
+    after["droppedItems"][0]["itemType"] = 2000;
+    EXPECT_EQ(CompareProgress(before, after).rfind("droppedItems", 0), 0u);
+    before["adInfo"]["isAdBuffOn"] = false;
+    after = before;
+    after["droppedItems"].push_back({ { "itemType", 1000 } });
+    EXPECT_EQ(CompareProgress(before, after).rfind("droppedItems", 0), 0u) << "no buff, no new drops";
+}
+
 TEST(ResumeCheck, ABuffThatHasRunOutMayKeepWhatItLastCounted)
 {
     nlohmann::json before = ResumeCheckRecord();
