@@ -53,9 +53,9 @@ Player::Player(GameSession& playing, std::filesystem::path shotFolder, double li
 {
 }
 
-Screen Player::Look()
+ScreenLook Player::Look()
 {
-    return Screen(session.Ui());
+    return ScreenLook(session.Ui());
 }
 
 void Player::Fail(const std::string& step, const std::string& why)
@@ -103,7 +103,7 @@ void Player::PlayToTheEnd()
         lastSeconds = session.GameSeconds();
         if (lookingWithoutTime > 20)
             Fail("playing", "twenty looks at the screen found nothing to do and no time passed");
-        Screen screen = Look();
+        ScreenLook screen = Look();
         // A piece whose trash is gone is repaired before the next pile is paid for,
         // so that the room fills in piece by piece.
         // While the tutorial keeps a menu back, a repair that needs it waits behind the trash.
@@ -115,7 +115,7 @@ void Player::PlayToTheEnd()
     }
 }
 
-bool Player::FollowStory(const Screen& screen)
+bool Player::FollowStory(const ScreenLook& screen)
 {
     if (const UiObject* start = screen.Find("Title/Content/StartButton")) {
         session.Tap(*start);
@@ -153,7 +153,7 @@ bool Player::FollowStory(const Screen& screen)
     const UiObject* speech = screen.FindWhere([&](const UiObject& object) {
         return object.path.find("Screens/Tutorial/") != std::string::npos && object.kind == "text"
             && object.name == "Script" && !object.text.empty()
-            && Screen::Visible(object, session.Width(), session.Height());
+            && ScreenLook::Visible(object, session.Width(), session.Height());
     });
     if (speech && !resumed.contains("mid-tutorial: " + speech->text)) {
         // A line still typing is read to its end first.
@@ -175,11 +175,11 @@ bool Player::FollowStory(const Screen& screen)
     // else twice, then it is left to the rest of the play.
     const bool tapOn = screen.FindWhere([&](const UiObject& object) {
         return object.path.find("Screens/Tutorial/") != std::string::npos && object.name == "Hint"
-            && Screen::Visible(object, session.Width(), session.Height());
+            && ScreenLook::Visible(object, session.Width(), session.Height());
     }) != nullptr;
     const UiObject* tutorial = screen.FindWhere([&](const UiObject& object) {
         return object.path.find("Screens/Tutorial/") != std::string::npos && object.interactable
-            && Screen::Visible(object, session.Width(), session.Height())
+            && ScreenLook::Visible(object, session.Width(), session.Height())
             && tutorialTaps[tapKey(object)] < (tapOn ? 10 : 2);
     });
     if (tutorial) {
@@ -191,7 +191,7 @@ bool Player::FollowStory(const Screen& screen)
     return false;
 }
 
-bool Player::AnswerPopup(const Screen& screen)
+bool Player::AnswerPopup(const ScreenLook& screen)
 {
     if (const UiObject* accept = screen.Find("LevelUpPopup/Panel/Accept")) {
         session.Tap(*accept);
@@ -220,7 +220,7 @@ bool Player::AnswerPopup(const Screen& screen)
 
 void Player::CloseFrontPopup()
 {
-    Screen screen = Look();
+    ScreenLook screen = Look();
     std::string front;
     for (const UiObject& object : screen.Objects()) {
         front = PopupOf(object);
@@ -238,7 +238,7 @@ void Player::CloseFrontPopup()
     session.Step(0.5);
 }
 
-bool Player::ClaimQuests(const Screen& screen)
+bool Player::ClaimQuests(const ScreenLook& screen)
 {
     if (!screen.Has("Hud/QuestButton"))
         return false;
@@ -254,7 +254,7 @@ bool Player::ClaimQuests(const Screen& screen)
         return true;
     int claims = 0;
     for (int attempt = 0; attempt < 30; ++attempt) {
-        Screen board = Look();
+        ScreenLook board = Look();
         if (board.Has("LevelUpPopup/Panel/Accept"))
             return true;
         const UiObject* complete = board.FindWhere([](const UiObject& object) {
@@ -267,7 +267,7 @@ bool Player::ClaimQuests(const Screen& screen)
         ++claims;
     }
     ReadGoals();
-    const Screen board = Look();
+    const ScreenLook board = Look();
     if (board.Has("QuestPopup/Panel/Close"))
         session.TapKey("QUEST_CLOSE_BUTTON");
     session.Step(0.5);
@@ -282,7 +282,7 @@ void Player::ReadGoals()
     std::set<std::string> seen;
     // The sub quests run below the board's frame: read, drag the list up, read again.
     for (int page = 0; page < 3; ++page) {
-        Screen board = Look();
+        ScreenLook board = Look();
         bool cut = false;
         for (const UiObject* item : board.All([](const UiObject& object) {
                  return PopupOf(object) == "QuestPopup" && object.name == "QuestItem" && object.kind == "image";
@@ -334,12 +334,12 @@ bool Player::WorkOnGoals()
     return false;
 }
 
-std::optional<UiObject> Player::WorldButton(const Screen& screen, const std::string& tail, bool& panned)
+std::optional<UiObject> Player::WorldButton(const ScreenLook& screen, const std::string& tail, bool& panned)
 {
     panned = false;
     std::vector<const UiObject*> buttons = screen.All([&](const UiObject& object) {
         return object.kind == "world" && object.EndsWith(tail) && object.interactable
-            && Screen::Visible(object, session.Width(), session.Height()) && !(waitUntil[object.path] > Minutes());
+            && ScreenLook::Visible(object, session.Width(), session.Height()) && !(waitUntil[object.path] > Minutes());
     });
     auto coveredAt = [&](float x, float y) {
         return screen.FindWhere([&](const UiObject& object) {
@@ -394,7 +394,7 @@ std::optional<UiObject> Player::WorldButton(const Screen& screen, const std::str
             + " leaves no fingertip of it uncovered and the camera pans no further");
 }
 
-bool Player::CleanTrash(const Screen& screen)
+bool Player::CleanTrash(const ScreenLook& screen)
 {
     bool panned = false;
     std::optional<UiObject> button = WorldButton(screen, "/Trash/CleanButton", panned);
@@ -408,7 +408,7 @@ bool Player::CleanTrash(const Screen& screen)
     }
     session.Tap(pile);
     session.Step(0.5);
-    Screen bubble = Look();
+    ScreenLook bubble = Look();
     const UiObject* cost = bubble.Find("CleanTrashPopup/Bubble/Cost");
     const UiObject* clean = bubble.Find("CleanTrashPopup/Bubble/Clean");
     if (!cost || !clean)
@@ -441,7 +441,7 @@ bool Player::CleanTrash(const Screen& screen)
     return true;
 }
 
-bool Player::Repair(const Screen& screen)
+bool Player::Repair(const ScreenLook& screen)
 {
     bool panned = false;
     std::optional<UiObject> button = WorldButton(screen, "/Broken/RepairButton", panned);
@@ -450,7 +450,7 @@ bool Player::Repair(const Screen& screen)
     const std::string step = "repairing " + button->path;
     session.Tap(*button);
     session.Step(0.5);
-    Screen dialogue = Look();
+    ScreenLook dialogue = Look();
     if (!dialogue.Has("FurnitureBuildPopup/Panel/Make"))
         Fail(step, "its button opened no repair dialogue");
     const UiObject* money = dialogue.Find("FurnitureBuildPopup/Panel/Money/Amount");
@@ -507,7 +507,7 @@ std::pair<std::string, bool> Player::IdentifyIngredient(const UiObject& frame)
 {
     session.Tap(frame);
     session.Step(0.3);
-    Screen info = Look();
+    ScreenLook info = Look();
     const UiObject* name = info.Find("ItemInfo/Box/Name");
     if (!name)
         Fail("reading an ingredient", "tapping its picture showed no name");
@@ -553,7 +553,7 @@ bool Player::StoreSells(const std::string& item)
 {
     if (!OpenMenu("STORE_BUTTON"))
         return false;
-    Screen store = Look();
+    ScreenLook store = Look();
     const bool sells = store.FindWhere([&](const UiObject& object) {
         return PopupOf(object) == "StorePopup" && object.name == "Name" && object.text == item;
     }) != nullptr;
@@ -567,7 +567,7 @@ void Player::Buy(const std::string& item, int count, const std::string& step)
     for (int round = 0; round < 3; ++round) {
         if (!OpenMenu("STORE_BUTTON"))
             return;
-        Screen store = Look();
+        ScreenLook store = Look();
         const UiObject* name = store.FindWhere([&](const UiObject& object) {
             return PopupOf(object) == "StorePopup" && object.name == "Name" && object.text == item;
         });
@@ -599,13 +599,13 @@ void Player::Buy(const std::string& item, int count, const std::string& step)
 
 bool Player::SelectRecipe(const std::string& item)
 {
-    auto findCell = [&](const Screen& panel) {
+    auto findCell = [&](const ScreenLook& panel) {
         return panel.FindWhere([&](const UiObject& object) {
             return object.name == "CraftCell" && object.kind == "button" && object.text == item
-                && Screen::Visible(object, session.Width(), session.Height());
+                && ScreenLook::Visible(object, session.Width(), session.Height());
         });
     };
-    Screen panel = Look();
+    ScreenLook panel = Look();
     if (const UiObject* tab = panel.Find("CraftPopup/Panel/Tabs/재료")) {
         session.Tap(*tab);
         session.Step(0.3);
@@ -633,7 +633,7 @@ bool Player::SelectRecipe(const std::string& item)
         return false;
     session.Tap(*cell);
     session.Step(0.3);
-    const Screen hub = Look();
+    const ScreenLook hub = Look();
     const UiObject* chosen = hub.Find("CraftPopup/Panel/Hub/ResultName");
     return chosen && chosen->text == item;
 }
@@ -649,7 +649,7 @@ void Player::Craft(const std::string& item, int count, const std::string& step, 
             return;
         if (!SelectRecipe(item))
             Fail(here, "no open workbench shows its recipe");
-        Screen hub = Look();
+        ScreenLook hub = Look();
         const UiObject* result = hub.Find("CraftPopup/Panel/Hub/ResultAmount");
         const int perCraft = std::max(1, result ? ParseNumber(result->text, 1) : 1);
         const UiObject* price = hub.FindWhere([](const UiObject& object) {
@@ -698,18 +698,18 @@ void Player::Craft(const std::string& item, int count, const std::string& step, 
     }
 }
 
-bool Player::OpenNextRoom(const Screen& screen)
+bool Player::OpenNextRoom(const ScreenLook& screen)
 {
     const UiObject* button = screen.FindWhere([&](const UiObject& object) {
         return object.EndsWith("/UnLockButton_LivingRoom") && object.interactable
-            && Screen::Visible(object, session.Width(), session.Height());
+            && ScreenLook::Visible(object, session.Width(), session.Height());
     });
     if (!button || Minutes() - lastUnlockMinutes < 1.0)
         return false;
     lastUnlockMinutes = Minutes();
     session.TapVisible(*button);
     session.Step(0.5);
-    Screen popup = Look();
+    ScreenLook popup = Look();
     if (!popup.HasPart(std::string(Popups) + "UnlockRoomPopup/"))
         Fail("opening the living room", "its button opened no unlock popup");
     const UiObject* unlock = popup.FindWhere([](const UiObject& object) {
@@ -744,11 +744,11 @@ bool Player::LookAround()
         return false;
     lastLookAroundMinutes = Minutes();
     CollectDrops();
-    auto hasWork = [&](const Screen& screen) {
+    auto hasWork = [&](const ScreenLook& screen) {
         return screen.FindWhere([&](const UiObject& object) {
             return (object.EndsWith("/Trash/CleanButton") || object.EndsWith("/Broken/RepairButton")
                        || object.EndsWith("/UnLockButton_LivingRoom"))
-                && object.interactable && Screen::Visible(object, session.Width(), session.Height());
+                && object.interactable && ScreenLook::Visible(object, session.Width(), session.Height());
         }) != nullptr;
     };
     if (hasWork(Look()))
@@ -765,7 +765,7 @@ bool Player::LookAround()
     return false;
 }
 
-std::optional<std::pair<float, float>> Player::FreeSpot(const Screen& screen, int side) const
+std::optional<std::pair<float, float>> Player::FreeSpot(const ScreenLook& screen, int side) const
 {
     // A press on a piece of furniture would lift it: bare floor or wall only.
     for (float down : { 0.62f, 0.5f, 0.72f, 0.4f, 0.3f }) {
@@ -788,7 +788,7 @@ bool Player::Pan(int direction)
     // What stands still in the house moves on the screen with the camera.
     auto standing = [&]() {
         std::map<std::string, float> places;
-        const Screen screen = Look();
+        const ScreenLook screen = Look();
         for (const UiObject& object : screen.Objects()) {
             const bool moves = object.path == "House/Cat" || object.path == "House/Girl"
                 || StartsWith(object.path, "House/CatItemHolder");
@@ -819,17 +819,18 @@ bool Player::Pan(int direction)
     return false;
 }
 
-const UiObject* Player::FindCat(Screen& screen)
+const UiObject* Player::FindCat(ScreenLook& screen)
 {
     const UiObject* cat = screen.Find("House/Cat");
     // The cat stays in the first room, to the left of wherever the camera went.
-    for (int swipe = 0; swipe < 12 && (!cat || !Screen::Visible(*cat, session.Width(), session.Height())); ++swipe) {
+    for (int swipe = 0; swipe < 12 && (!cat || !ScreenLook::Visible(*cat, session.Width(), session.Height()));
+         ++swipe) {
         if (!Pan(cat && cat->x > session.Width() ? 1 : -1))
             break;
         screen = Look();
         cat = screen.Find("House/Cat");
     }
-    if (!cat || !Screen::Visible(*cat, session.Width(), session.Height()))
+    if (!cat || !ScreenLook::Visible(*cat, session.Width(), session.Height()))
         Fail("tapping the cat", "the cat is nowhere on the screen");
     return cat;
 }
@@ -840,7 +841,7 @@ void Player::TapCat(int times)
     bool autoTapping = false;
     for (int tap = 0; tap < times; ++tap) {
         if (tap % 10 == 0) {
-            Screen screen = Look();
+            ScreenLook screen = Look();
             if (TutorialWaits(screen))
                 return;
             const UiObject* cat = FindCat(screen);
@@ -857,9 +858,10 @@ void Player::TapCat(int times)
 
 bool Player::OpenMenu(const std::string& key)
 {
-    const Screen screen = Look();
+    const ScreenLook screen = Look();
     const bool shown = screen.FindWhere([&](const UiObject& object) {
-        return object.key == key && object.interactable && Screen::Visible(object, session.Width(), session.Height());
+        return object.key == key && object.interactable
+            && ScreenLook::Visible(object, session.Width(), session.Height());
     }) != nullptr;
     if (!shown) {
         // The tutorial keeps this menu for later: tap the cat meanwhile.
@@ -873,19 +875,19 @@ bool Player::OpenMenu(const std::string& key)
     return true;
 }
 
-bool Player::TutorialWaits(const Screen& screen) const
+bool Player::TutorialWaits(const ScreenLook& screen) const
 {
     return screen.FindWhere([&](const UiObject& object) {
         return object.path.find("Screens/Tutorial/") != std::string::npos && object.interactable
-            && Screen::Visible(object, session.Width(), session.Height());
+            && ScreenLook::Visible(object, session.Width(), session.Height());
     }) != nullptr;
 }
 
 void Player::CollectDrops()
 {
-    Screen screen = Look();
+    ScreenLook screen = Look();
     std::vector<const UiObject*> drops = screen.All([&](const UiObject& object) {
-        return object.name == "CatItemHolder item" && Screen::Visible(object, session.Width(), session.Height());
+        return object.name == "CatItemHolder item" && ScreenLook::Visible(object, session.Width(), session.Height());
     });
     if (drops.empty())
         return;
@@ -905,7 +907,7 @@ void Player::EarnCoins(int coins, const std::string& step)
     for (int round = 0; earned < coins; ++round) {
         if (round > 200)
             Fail(step, "4000 taps on the cat did not bring " + std::to_string(coins) + " coins");
-        const Screen screen = Look();
+        const ScreenLook screen = Look();
         // The tutorial steps in: the coins wait until it has had its way.
         if (TutorialWaits(screen))
             return;
@@ -937,7 +939,7 @@ void Player::ResumeFrom(const std::string& point, nlohmann::json baseline)
     // The relaunched tutorial shows its step anew.
     tutorialTaps.clear();
     session.Step(0.5);
-    const Screen title = Look();
+    const ScreenLook title = Look();
     if (const UiObject* start = title.Find("Title/Content/StartButton")) {
         session.Tap(*start);
         session.Step(StartSeconds);
@@ -958,10 +960,10 @@ void Player::ResumeHoldingAPiece()
     const nlohmann::json baseline = session.State()["save"];
     session.TapName("EditModeButton");
     session.Step(0.5);
-    Screen room = Look();
+    ScreenLook room = Look();
     const UiObject* piece = room.FindWhere([&](const UiObject& object) {
         return StartsWith(object.path, "House/Furnitures/")
-            && Screen::Visible(object, session.Width(), session.Height());
+            && ScreenLook::Visible(object, session.Width(), session.Height());
     });
     if (!piece) {
         // A floor or a wall is restored in place: wait for a piece that moves.
@@ -971,7 +973,7 @@ void Player::ResumeHoldingAPiece()
     }
     session.Tap(*piece);
     session.Step(0.2);
-    const Screen lifted = Look();
+    const ScreenLook lifted = Look();
     const UiObject* preview = lifted.Find("House/EditModePreview");
     if (!preview)
         Fail("edit mode", "tapping a piece did not lift it");
@@ -980,7 +982,7 @@ void Player::ResumeHoldingAPiece()
     session.Move(preview->CenterX() + 120, preview->CenterY() + 10);
     // Quit with the piece in the hand: the room must come back as it was before.
     ResumeFrom(HoldingAPiece, baseline);
-    const Screen relaunched = Look();
+    const ScreenLook relaunched = Look();
     if (const UiObject* close = relaunched.Find("EditModeUI/Close")) {
         session.Tap(*close);
         session.Step(0.5);
@@ -990,12 +992,12 @@ void Player::ResumeHoldingAPiece()
 void Player::ResumeDuringTheBuff()
 {
     // The free auto-tap, once: three taps a second for a while beside the player's own.
-    const Screen hud = Look();
+    const ScreenLook hud = Look();
     if (!hud.Has("Hud/ADMenuButton/FreeBadge"))
         return;
     session.TapName("Canvas/Screens/Hud/ADMenuButton");
     session.Step(0.5);
-    const Screen offer = Look();
+    const ScreenLook offer = Look();
     const UiObject* start = offer.Find("ADPopup/Panel/StartBuffButton");
     if (!start)
         Fail("starting the auto-tap", "its menu button opened no offer");

@@ -2,7 +2,7 @@
 
 #include "GameSession.h"
 #include "ResumeCheck.h"
-#include "Screen.h"
+#include "ScreenLook.h"
 
 #include <filesystem>
 #include <map>
@@ -42,29 +42,29 @@ public:
 
 private:
     void PlayToTheEnd();
-    Screen Look();
+    ScreenLook Look();
     double Minutes() const { return session.GameSeconds() / 60.0; }
     [[noreturn]] void Fail(const std::string& step, const std::string& why);
 
-    bool FollowStory(const Screen& screen);
-    bool AnswerPopup(const Screen& screen);
-    bool ClaimQuests(const Screen& screen);
+    bool FollowStory(const ScreenLook& screen);
+    bool AnswerPopup(const ScreenLook& screen);
+    bool ClaimQuests(const ScreenLook& screen);
     void ReadGoals();
     bool WorkOnGoals();
     // The first world button of the kind that a tap reaches; when menu buttons
     // cover every one, pans towards them and says so.
-    std::optional<UiObject> WorldButton(const Screen& screen, const std::string& tail, bool& panned);
-    bool CleanTrash(const Screen& screen);
-    bool Repair(const Screen& screen);
-    bool OpenNextRoom(const Screen& screen);
+    std::optional<UiObject> WorldButton(const ScreenLook& screen, const std::string& tail, bool& panned);
+    bool CleanTrash(const ScreenLook& screen);
+    bool Repair(const ScreenLook& screen);
+    bool OpenNextRoom(const ScreenLook& screen);
     bool LookAround();
 
     void TapCat(int times);
     // The cat on the screen, panning back to it when the camera went away.
-    const UiObject* FindCat(Screen& screen);
+    const UiObject* FindCat(ScreenLook& screen);
     void CollectDrops();
     // The tutorial shows something to tap, over whatever the play was doing.
-    bool TutorialWaits(const Screen& screen) const;
+    bool TutorialWaits(const ScreenLook& screen) const;
     void EarnCoins(int coins, const std::string& step);
     void Buy(const std::string& item, int count, const std::string& step);
     void Craft(const std::string& item, int count, const std::string& step, int depth);
@@ -74,7 +74,7 @@ private:
     // A swipe along the floor; false when the camera did not move (at its bound).
     bool Pan(int direction);
     // A point on bare floor or wall, on the right (side 1) or the left (-1).
-    std::optional<std::pair<float, float>> FreeSpot(const Screen& screen, int side) const;
+    std::optional<std::pair<float, float>> FreeSpot(const ScreenLook& screen, int side) const;
     // Reads the name of a shown ingredient and whether the store sells it.
     std::pair<std::string, bool> IdentifyIngredient(const UiObject& frame);
     void CloseFrontPopup();

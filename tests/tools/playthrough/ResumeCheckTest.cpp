@@ -1,5 +1,5 @@
 #include "playthrough/ResumeCheck.h"
-#include "playthrough/Screen.h"
+#include "playthrough/ScreenLook.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,19 +1,19 @@
-#include "Screen.h"
+#include "ScreenLook.h"
 
 #include <cstdlib>
 #include <utility>
 
-Screen::Screen(std::vector<UiObject> listed)
+ScreenLook::ScreenLook(std::vector<UiObject> listed)
     : objects(std::move(listed))
 {
 }
 
-const UiObject* Screen::Find(const std::string& pathTail) const&
+const UiObject* ScreenLook::Find(const std::string& pathTail) const&
 {
     return FindWhere([&](const UiObject& object) { return object.EndsWith(pathTail); });
 }
 
-const UiObject* Screen::FindWhere(const std::function<bool(const UiObject&)>& matches) const&
+const UiObject* ScreenLook::FindWhere(const std::function<bool(const UiObject&)>& matches) const&
 {
     for (const UiObject& object : objects) {
         if (matches(object))
@@ -22,7 +22,7 @@ const UiObject* Screen::FindWhere(const std::function<bool(const UiObject&)>& ma
     return nullptr;
 }
 
-std::vector<const UiObject*> Screen::All(const std::function<bool(const UiObject&)>& matches) const&
+std::vector<const UiObject*> ScreenLook::All(const std::function<bool(const UiObject&)>& matches) const&
 {
     std::vector<const UiObject*> found;
     for (const UiObject& object : objects) {
@@ -32,23 +32,23 @@ std::vector<const UiObject*> Screen::All(const std::function<bool(const UiObject
     return found;
 }
 
-bool Screen::HasPart(const std::string& pathPart) const
+bool ScreenLook::HasPart(const std::string& pathPart) const
 {
     return FindWhere([&](const UiObject& object) { return object.path.find(pathPart) != std::string::npos; });
 }
 
-bool Screen::Visible(const UiObject& object, int width, int height)
+bool ScreenLook::Visible(const UiObject& object, int width, int height)
 {
     return object.x + object.width > 0 && object.y + object.height > 0 && object.x < width && object.y < height;
 }
 
-int Screen::Coins() const
+int ScreenLook::Coins() const
 {
     const UiObject* amount = Find("Hud/CoinCounter/Amount");
     return amount ? ParseNumber(amount->text, 0) : 0;
 }
 
-int Screen::Level() const
+int ScreenLook::Level() const
 {
     const UiObject* level = Find("Hud/LevelBadge/Badge/LevelText");
     return level ? ParseNumber(level->text, 0) : 0;

@@ -8,9 +8,9 @@
 
 // One look at the screen: what `ui` listed, front-most first, and what a
 // player reads off it.
-class Screen {
+class ScreenLook {
 public:
-    explicit Screen(std::vector<UiObject> listed);
+    explicit ScreenLook(std::vector<UiObject> listed);
 
     // What these return points into this look, so a passing look may not be asked.
     const UiObject* Find(const std::string& pathTail) const&;
