@@ -6,7 +6,7 @@ const char* const ProgressParts[] = { "playerInfo", "inventoryItems", "stageInfo
     "wokrBenchStates", "playerDecos", "placementTable", "carpetPlacementTable", "houseWallAndFloorStates", "itemStates",
     "droppedItems", "adInfo" };
 
-std::string Shortened(const nlohmann::json& value)
+std::string ShortenedJson(const nlohmann::json& value)
 {
     std::string text = value.dump();
     return text.size() > 300 ? text.substr(0, 300) + "..." : text;
@@ -23,8 +23,8 @@ std::string FirstDifference(const nlohmann::json& before, const nlohmann::json& 
     std::string was = "(absent)";
     nlohmann::json::json_pointer pointer(where);
     if (before.contains(pointer))
-        was = Shortened(before[pointer]);
-    std::string now = after.contains(pointer) ? Shortened(after[pointer]) : "(absent)";
+        was = ShortenedJson(before[pointer]);
+    std::string now = after.contains(pointer) ? ShortenedJson(after[pointer]) : "(absent)";
     return where + " was " + was + ", is " + now;
 }
 
