@@ -1,5 +1,7 @@
 #include "ResumeCheck.h"
 
+#include <algorithm>
+
 namespace {
 
 const char* const ProgressParts[] = { "playerInfo", "inventoryItems", "stageInfo", "roomStates", "questSetState",
@@ -38,6 +40,16 @@ nlohmann::json WithoutMarksOfClosedRows(nlohmann::json part)
         if (row.is_object() && row.contains("Opend") && row["Opend"] == false)
             row.erase("isNew");
     }
+    return part;
+}
+
+// The grid tables hold which cells are taken; the order their entries were
+// added in (a piece put back goes last) is no progress of the player's.
+nlohmann::json InCellOrder(nlohmann::json part)
+{
+    if (part.is_array())
+        std::sort(part.begin(), part.end(),
+            [](const nlohmann::json& a, const nlohmann::json& b) { return a.dump() < b.dump(); });
     return part;
 }
 
@@ -84,6 +96,10 @@ std::string CompareProgress(const nlohmann::json& before, const nlohmann::json& 
         if (std::string(part) == "droppedItems" && buffOn && was.is_array() && now.is_array()
             && now.size() > was.size())
             now.erase(now.begin() + static_cast<std::ptrdiff_t>(was.size()), now.end());
+        if (std::string(part) == "placementTable" || std::string(part) == "carpetPlacementTable") {
+            was = InCellOrder(was);
+            now = InCellOrder(now);
+        }
         if (std::string(part) == "adInfo") {
             was = WithoutTheLoginClock(was);
             now = WithoutTheLoginClock(now);

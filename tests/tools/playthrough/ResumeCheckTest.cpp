@@ -52,6 +52,21 @@ TEST(ResumeCheck, ReportsLostOrChangedProgressAndNothingThatOnlyTheRelaunchMoves
     }
 }
 
+// A piece put back in edit mode goes to the end of the grid table: the same
+// cells in another order are the same room, a cell gone is not.
+TEST(ResumeCheck, TheGridTablesAreComparedAsSetsOfCells)
+{
+    nlohmann::json before = ResumeCheckRecord();
+    before["placementTable"] = nlohmann::json::parse(
+        R"([{"Key": {"x": 5, "y": -4, "z": 0}}, {"Key": {"x": 8, "y": -2, "z": 0}}])");
+    nlohmann::json reordered = before;
+    std::swap(reordered["placementTable"][0], reordered["placementTable"][1]);
+    EXPECT_EQ(CompareProgress(before, reordered), "");
+    nlohmann::json lost = before;
+    lost["placementTable"].erase(0);
+    EXPECT_NE(CompareProgress(before, lost).find("placementTable"), std::string::npos);
+}
+
 TEST(ResumeCheck, ARunningBuffMayAddDropsDuringTheRelaunchButNotLoseOne)
 {
     nlohmann::json before = ResumeCheckRecord();
