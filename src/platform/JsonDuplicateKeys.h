@@ -26,7 +26,8 @@ public:
         switch (event) {
         case Event::object_start:
         case Event::array_start:
-            frames.push_back({ event == Event::array_start });
+            frames.emplace_back();
+            frames.back().isArray = event == Event::array_start;
             break;
         case Event::key:
             SeeKey(parsed.template get<std::string>());
