@@ -582,8 +582,9 @@ TEST_F(DataManagerTest, ATemporaryLeftByAKilledSaveIsRemovedOrTakesTheMissingSav
         EXPECT_FALSE(std::filesystem::exists(temporary)) << entry.name;
         EXPECT_EQ(game.resource->money, entry.money) << entry.name;
         EXPECT_EQ(KeptFiles(folder, "save.broken-").size(), entry.keptAside ? 1u : 0u) << entry.name;
-        if (entry.keptAside)
+        if (entry.keptAside) {
             EXPECT_EQ(ReadFile(KeptFiles(folder, "save.broken-")[0]), entry.leftover);
+        }
     }
 }
 
