@@ -4,6 +4,7 @@
 #include "app/Driver.h"
 #include "app/GameHost.h"
 #include "app/assembly/GameSceneAssembly.h"
+#include "content/ContentEnums.h"
 #include "platform/Log.h"
 #include "platform/storage/FileStorage.h"
 
@@ -60,6 +61,25 @@ protected:
         auto text = FileStorage::ReadAllText(SavePath());
         EXPECT_TRUE(text.has_value());
         return nlohmann::ordered_json::parse(text.value_or("{}"));
+    }
+
+    // A new game relaunched as a player with coins and ingredients to spare:
+    // 5000 coins and 20 each of wood, boards and sticks.
+    void LaunchWithCoinsAndIngredients()
+    {
+        Launch();
+        Ok(R"({"cmd":"step","seconds":0.5})");
+        Ok(R"({"cmd":"pause"})");
+        nlohmann::ordered_json save = Saved();
+        save["playerInfo"]["money"] = 5000;
+        save["inventoryItems"] = nlohmann::ordered_json::array();
+        for (ItemType item : { ItemType::Wood, ItemType::Board, ItemType::Stick }) {
+            save["inventoryItems"].push_back({ { "placeable", false }, { "itemType", static_cast<int>(item) },
+                { "inventoryCategory", static_cast<int>(InventoryCategory::Ingredient) }, { "amount", 20 } });
+        }
+        ASSERT_TRUE(FileStorage::WriteAllText(SavePath(), save.dump()));
+        Launch();
+        Ok(R"({"cmd":"step","seconds":1})");
     }
 
     // Tests of the house play it as a player past the tutorial; the tutorial's

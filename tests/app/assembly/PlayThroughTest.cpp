@@ -14,19 +14,7 @@ protected:
     void SetUp() override
     {
         HeadlessGame::SetUp();
-        Launch();
-        Ok(R"({"cmd":"step","seconds":0.5})");
-        Ok(R"({"cmd":"pause"})");
-        nlohmann::ordered_json save = Saved();
-        save["playerInfo"]["money"] = 5000;
-        save["inventoryItems"] = nlohmann::ordered_json::array();
-        for (ItemType item : { ItemType::Wood, ItemType::Board, ItemType::Stick }) {
-            save["inventoryItems"].push_back({ { "placeable", false }, { "itemType", static_cast<int>(item) },
-                { "inventoryCategory", static_cast<int>(InventoryCategory::Ingredient) }, { "amount", 20 } });
-        }
-        ASSERT_TRUE(FileStorage::WriteAllText(SavePath(), save.dump()));
-        Launch();
-        Ok(R"({"cmd":"step","seconds":1})");
+        LaunchWithCoinsAndIngredients();
     }
 
     void TapKey(const std::string& key, float thenSeconds)

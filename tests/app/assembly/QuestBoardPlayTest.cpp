@@ -17,24 +17,12 @@ protected:
     void SetUp() override
     {
         HeadlessGame::SetUp();
-        Launch();
-        Ok(R"({"cmd":"step","seconds":0.5})");
-        Ok(R"({"cmd":"pause"})");
-        nlohmann::ordered_json save = Saved();
-        save["playerInfo"]["money"] = 5000;
-        save["inventoryItems"] = nlohmann::ordered_json::array();
-        for (ItemType item : { ItemType::Wood, ItemType::Board, ItemType::Stick }) {
-            save["inventoryItems"].push_back({ { "placeable", false }, { "itemType", static_cast<int>(item) },
-                { "inventoryCategory", static_cast<int>(InventoryCategory::Ingredient) }, { "amount", 20 } });
-        }
-        ASSERT_TRUE(FileStorage::WriteAllText(SavePath(), save.dump()));
-        Launch();
-        Ok(R"({"cmd":"step","seconds":1})");
+        LaunchWithCoinsAndIngredients();
         RestoreSlot("나무 의자", 2);
         RestoreSlot("책상", 2);
         RestoreSlot("나무 마룻바닥", 3);
         Ok(R"({"cmd":"pause"})");
-        save = Saved();
+        nlohmann::ordered_json save = Saved();
         for (const char* list : { "mainQuests", "subQuests" }) {
             for (auto& quest : save["questSetState"][list]) {
                 if (quest["IsCompleted"])
