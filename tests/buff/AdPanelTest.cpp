@@ -22,24 +22,6 @@ protected:
         Step(1);
     }
 
-    void Step(double seconds) { Ok(nlohmann::json { { "cmd", "step" }, { "seconds", seconds } }.dump()); }
-
-    void TapName(const std::string& name)
-    {
-        Ok(nlohmann::json { { "cmd", "tap" }, { "name", name } }.dump());
-        Step(0.5);
-    }
-
-    nlohmann::json Listed(const std::string& name)
-    {
-        const nlohmann::json listing = Ok(R"({"cmd":"ui"})");
-        for (const auto& object : listing["objects"]) {
-            if (object["name"] == name)
-                return object;
-        }
-        return nullptr;
-    }
-
     bool PanelOpen() { return !Listed("AdSkipButton").is_null(); }
 
     // Half a second passes after each tap, so the countdown has begun.

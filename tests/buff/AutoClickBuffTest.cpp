@@ -23,24 +23,6 @@ protected:
     }
 
     static float Taps(const Cat& cat) { return cat.itemGauge->currentGauge / cat.reducedAmount; }
-
-    void Step(double seconds) { Ok(nlohmann::json { { "cmd", "step" }, { "seconds", seconds } }.dump()); }
-
-    void TapName(const std::string& name)
-    {
-        Ok(nlohmann::json { { "cmd", "tap" }, { "name", name } }.dump());
-        Step(0.5);
-    }
-
-    nlohmann::json Listed(const std::string& name)
-    {
-        const nlohmann::json listing = Ok(R"({"cmd":"ui"})");
-        for (const auto& object : listing["objects"]) {
-            if (object["name"] == name)
-                return object;
-        }
-        return nullptr;
-    }
 };
 
 TEST_F(AutoClickBuffTest, TheOfferGivesAbout540TapsIn180SecondsOfPlayAndThenStops)

@@ -54,6 +54,26 @@ protected:
         return answer;
     }
 
+    void Step(double seconds) { Ok(nlohmann::json { { "cmd", "step" }, { "seconds", seconds } }.dump()); }
+
+    // A tap on the object of that name in the ui listing, and half a second after it.
+    void TapName(const std::string& name)
+    {
+        Ok(nlohmann::json { { "cmd", "tap" }, { "name", name } }.dump());
+        Step(0.5);
+    }
+
+    // The entry of the ui listing with that name, or null.
+    nlohmann::json Listed(const std::string& name)
+    {
+        const nlohmann::json listing = Ok(R"({"cmd":"ui"})");
+        for (const auto& object : listing["objects"]) {
+            if (object["name"] == name)
+                return object;
+        }
+        return nullptr;
+    }
+
     std::string SavePath() const { return (dataDir / "save").string(); }
 
     nlohmann::ordered_json Saved() const
